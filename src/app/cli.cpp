@@ -1,0 +1,99 @@
+#include "app/cli.hpp"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+
+namespace sky {
+
+namespace {
+
+bool parse_size(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    const char* b = s.data();
+    auto r1 = std::from_chars(b, b + x, w);
+    auto r2 = std::from_chars(b + x + 1, b + s.size(), h);
+    return r1.ec == std::errc{} && r1.ptr == b + x && r2.ec == std::errc{} &&
+           r2.ptr == b + s.size() && w >= 120 && h >= 200 && w <= 16384 && h <= 16384;
+}
+
+bool parse_shot(const std::string& s, screenshot_at& out) {
+    const auto colon = s.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == s.size()) return false;
+    std::int64_t f = 0;
+    auto r = std::from_chars(s.data(), s.data() + colon, f);
+    if (r.ec != std::errc{} || r.ptr != s.data() + colon || f < 0) return false;
+    out.frame = f;
+    out.file = s.substr(colon + 1);
+    return true;
+}
+
+} // namespace
+
+cli_result parse_command_line(int argc, const char* const* argv) {
+    cli_result result;
+    cli_options& o = result.options;
+    CLI::App app{"SKYZUPO - a one-touch arcade game. Tap to flap, pass the walls, keep your record.",
+                 "skyzupo"};
+    app.set_version_flag("--version", std::string("skyzupo ") + SKYZUPO_VERSION);
+    std::string window, seed_text;
+    std::vector<std::string> shots;
+    app.add_flag("--headless", o.headless, "Run without a window or audio device, as fast as it can");
+    app.add_option("--frames", o.frames, "Headless: number of frames to run")->check(CLI::PositiveNumber);
+    app.add_option("--seed", seed_text, "Start the random generator from this number, so a run repeats exactly");
+    app.add_option("--data-dir", o.data_dir, "Folder of the record file (default: the user's data folder)");
+    app.add_option("--input", o.input, "Headless: input script, one event a line: FRAME VERB ARGS")
+        ->check(CLI::ExistingFile);
+    app.add_option("--trace", o.trace, "Headless: write one JSON line per frame to this file");
+    app.add_flag("--trace-draw", o.trace_draw, "Headless: also record every draw call in the trace");
+    app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
+    app.add_option("--window", window, "Window size in pixels, WIDTHxHEIGHT (also the headless screenshot size)");
+    app.add_flag("--mute", o.mute, "Do not open the audio device");
+    app.add_flag("--show-banner-area", o.show_banner_area, "Outline where the advert banner would be");
+    app.add_option("--screenshot", shots, "Save the screen of frame FRAME as PNG: FRAME:FILE.png (repeatable)");
+
+    try {
+        app.parse(argc, argv);
+        if (!seed_text.empty()) {
+            std::uint64_t s = 0;
+            auto r = std::from_chars(seed_text.data(), seed_text.data() + seed_text.size(), s);
+            if (r.ec != std::errc{} || r.ptr != seed_text.data() + seed_text.size())
+                throw CLI::ValidationError("--seed", "\"" + seed_text + "\" is not a whole number 0 or more");
+            o.seed = s;
+        }
+        if (!window.empty()) {
+            int w = 0, h = 0;
+            if (!parse_size(window, w, h))
+                throw CLI::ValidationError("--window", "\"" + window + "\" is not WIDTHxHEIGHT (e.g. 480x800)");
+            o.window_width = w;
+            o.window_height = h;
+        }
+        for (const auto& s : shots) {
+            screenshot_at shot;
+            if (!parse_shot(s, shot))
+                throw CLI::ValidationError("--screenshot", "\"" + s + "\" is not FRAME:FILE.png");
+            o.screenshots.push_back(shot);
+        }
+        if (o.headless && o.frames <= 0)
+            throw CLI::ValidationError("--frames", "a headless run needs --frames N");
+        if (!o.headless) {
+            for (const char* flag : {"--frames", "--input", "--trace", "--trace-draw"})
+                if (app.count(flag) > 0)
+                    throw CLI::ValidationError(flag, "works only with --headless");
+        }
+    } catch (const CLI::CallForHelp& e) {
+        std::cout << app.help();
+        result.exit_status = 0;
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << '\n';
+        result.exit_status = 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "skyzupo: " << e.what() << "\n(try skyzupo --help)\n";
+        result.exit_status = 2;
+    }
+    return result;
+}
+
+} // namespace sky

@@ -1,0 +1,94 @@
+#include "app/headless.hpp"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/input_script.hpp"
+#include "app/trace.hpp"
+#include "core/game.hpp"
+#include "core/record_file.hpp"
+#include "platform/services/banner.hpp"
+#include "platform/services/ini_file.hpp"
+#include "platform/services/sound.hpp"
+#include "platform/sdl/sdl_platform.hpp"
+
+namespace sky {
+
+namespace {
+
+int bad_input(const std::string& message) {
+    std::cerr << "skyzupo: " << message << '\n';
+    return 2;
+}
+
+} // namespace
+
+int run_headless(const cli_options& o) {
+    // Everything that can be wrong with the input is checked before a frame runs.
+    std::vector<input_event> events;
+    if (o.input) {
+        std::ifstream in(*o.input, std::ios::binary);
+        if (!in) return bad_input("cannot read the input script " + o.input->string());
+        std::stringstream text;
+        text << in.rdbuf();
+        if (in.bad()) return bad_input("cannot read the input script " + o.input->string());
+        parsed_script script = parse_input_script(text.str());
+        if (script.error)
+            return bad_input(o.input->string() + ":" + std::to_string(script.error->line) + ": " +
+                             script.error->message);
+        events = std::move(script.events);
+    }
+    std::unique_ptr<sdl_platform> screen;
+    if (!o.screenshots.empty()) {
+        sdl_options so;
+        so.headless_offscreen = true;
+        so.width = o.window_width;
+        so.height = o.window_height;
+        so.mute = true;
+        so.show_banner_area = o.show_banner_area;
+        std::string error;
+        screen = sdl_platform::open(so, error);
+        if (!screen) {
+            std::cerr << "skyzupo: " << error << '\n';
+            return 1;
+        }
+    }
+    std::ofstream trace_file;
+    if (o.trace) {
+        trace_file.open(*o.trace, std::ios::binary | std::ios::trunc);
+        if (!trace_file) return bad_input("cannot write the trace file " + o.trace->string());
+    }
+
+    const std::filesystem::path dir = o.data_dir ? *o.data_dir : default_data_dir();
+    ini_file records(dir / record_file_name);
+    silent_sound silence;
+    local_banner own_banner;
+    ad_banner& banner = screen ? static_cast<ad_banner&>(screen->banner()) : own_banner;
+    game_world game(services{&records, &silence, &banner}, rng(o.seed));
+    world& w = game.get();
+    if (screen) w.set_canvas_backend(screen->canvas());
+    w.record_draws(o.trace && o.trace_draw);
+    w.boot();
+
+    input_player player(std::move(events));
+    trace_writer trace(trace_file, o.trace_draw);
+    for (std::int64_t f = 0; f < o.frames; ++f) {
+        player.apply(f, w.input());
+        w.step_frame();
+        if (o.trace) trace.write_frame(w);
+        for (const auto& shot : o.screenshots) {
+            if (shot.frame != f) continue;
+            std::string error;
+            if (!screen->save_screenshot(shot.file, error))
+                std::cerr << "skyzupo: warning: " << error << '\n';
+        }
+        w.finish_frame();
+        if (w.quitting()) break;
+    }
+    trace_file.flush();
+    return 0;
+}
+
+} // namespace sky

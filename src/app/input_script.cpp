@@ -1,0 +1,196 @@
+#include "app/input_script.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace sky {
+
+namespace {
+
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        std::size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+        if (j > i) out.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+bool whole(std::string_view s, std::int64_t& out) {
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc{} && r.ptr == s.data() + s.size();
+}
+
+bool real(std::string_view s, double& out) {
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc{} && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+} // namespace
+
+parsed_script parse_input_script(std::string_view text) {
+    parsed_script result;
+    std::int64_t last_frame = 0;
+    int line_no = 0;
+    std::size_t pos = 0;
+    auto fail = [&](std::string msg) {
+        result.error = script_error{line_no, std::move(msg)};
+        result.events.clear();
+    };
+    while (pos <= text.size() && !result.error) {
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++line_no;
+        if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        const auto w = words(line);
+        if (w.empty()) {
+            if (end == text.size()) break;
+            continue;
+        }
+        std::int64_t frame = 0;
+        if (!whole(w[0], frame) || frame < 0) {
+            fail("bad frame number \"" + std::string(w[0]) + "\"");
+            break;
+        }
+        if (frame < last_frame) {
+            fail("frame " + std::to_string(frame) + " goes back before frame " +
+                 std::to_string(last_frame));
+            break;
+        }
+        last_frame = frame;
+        if (w.size() < 2) {
+            fail("missing verb after the frame number");
+            break;
+        }
+        const std::string_view verb = w[1];
+        auto want = [&](std::size_t n) {
+            if (w.size() == n + 2) return true;
+            fail("\"" + std::string(verb) + "\" takes " + std::to_string(n) + " argument" +
+                 (n == 1 ? "" : "s") + ", got " + std::to_string(w.size() - 2));
+            return false;
+        };
+        auto xy = [&](std::size_t at, input_event& e) {
+            if (real(w[at], e.x) && real(w[at + 1], e.y)) return true;
+            fail("bad coordinates \"" + std::string(w[at]) + " " + std::string(w[at + 1]) + "\"");
+            return false;
+        };
+        auto key_arg = [&](std::size_t at, input_event& e) {
+            if (auto k = key_from_name(w[at])) {
+                e.k = *k;
+                return true;
+            }
+            fail("unknown key name \"" + std::string(w[at]) + "\" (use A to Z, SPACE, BACKSPACE)");
+            return false;
+        };
+        input_event e;
+        e.frame = frame;
+        using v = input_event::verb;
+        if (verb == "press" || verb == "move" || verb == "tap") {
+            if (!want(2) || !xy(2, e)) break;
+            e.what = verb == "move" ? v::move : v::press;
+            result.events.push_back(e);
+            if (verb == "tap") {
+                input_event up = e;
+                up.frame = frame + 1;
+                up.what = v::release;
+                result.events.push_back(up);
+            }
+        } else if (verb == "release") {
+            if (!want(0)) break;
+            e.what = v::release;
+            result.events.push_back(e);
+        } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
+            if (!want(1) || !key_arg(2, e)) break;
+            e.what = verb == "keyup" ? v::key_up : v::key_down;
+            result.events.push_back(e);
+            if (verb == "key") {
+                input_event up = e;
+                up.frame = frame + 1;
+                up.what = v::key_up;
+                result.events.push_back(up);
+            }
+        } else if (verb == "touch") {
+            if (w.size() < 4) {
+                fail("\"touch\" needs an ID and down, move or up");
+                break;
+            }
+            std::int64_t id = 0;
+            if (!whole(w[2], id) || id < 0 || id >= touch_points) {
+                fail("touch ID \"" + std::string(w[2]) + "\" is outside 0..4");
+                break;
+            }
+            e.touch = static_cast<int>(id);
+            const std::string_view what = w[3];
+            if (what == "down" || what == "move") {
+                if (w.size() != 6) {
+                    fail("\"touch ID " + std::string(what) + "\" takes X Y");
+                    break;
+                }
+                if (!xy(4, e)) break;
+                e.what = what == "down" ? v::touch_down : v::touch_move;
+            } else if (what == "up") {
+                if (w.size() != 4) {
+                    fail("\"touch ID up\" takes no coordinates");
+                    break;
+                }
+                e.what = v::touch_up;
+            } else {
+                fail("unknown touch action \"" + std::string(what) + "\" (use down, move or up)");
+                break;
+            }
+            result.events.push_back(e);
+        } else {
+            fail("unknown verb \"" + std::string(verb) + "\"");
+            break;
+        }
+        if (end == text.size()) break;
+    }
+    // The up halves of tap and key land one frame later; keep frame order.
+    std::stable_sort(result.events.begin(), result.events.end(),
+                     [](const input_event& a, const input_event& b) { return a.frame < b.frame; });
+    return result;
+}
+
+input_player::input_player(std::vector<input_event> events) : events_(std::move(events)) {}
+
+void input_player::apply(std::int64_t frame, input_state& in) {
+    using v = input_event::verb;
+    while (next_ < events_.size() && events_[next_].frame <= frame) {
+        const input_event& e = events_[next_++];
+        touch_point& t = in.touch[static_cast<std::size_t>(e.touch)];
+        switch (e.what) {
+        case v::press:
+        case v::touch_down:
+            if (!t.held) t.pressed = true;
+            t.held = true;
+            t.screen_x = e.x;
+            t.screen_y = e.y;
+            break;
+        case v::move:
+        case v::touch_move:
+            t.screen_x = e.x;
+            t.screen_y = e.y;
+            break;
+        case v::release:
+        case v::touch_up:
+            if (t.held) t.released = true;
+            t.held = false;
+            break;
+        case v::key_down:
+            if (!in.key_held[static_cast<std::size_t>(e.k)])
+                in.key_pressed[static_cast<std::size_t>(e.k)] = true;
+            in.key_held[static_cast<std::size_t>(e.k)] = true;
+            break;
+        case v::key_up: in.key_held[static_cast<std::size_t>(e.k)] = false; break;
+        }
+    }
+}
+
+} // namespace sky

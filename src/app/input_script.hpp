@@ -1,0 +1,48 @@
+#pragma once
+// Scripted input for headless runs: one event a line, "FRAME VERB ARGS".
+// Events scripted for frame F are seen by frame F's input reactions.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/input.hpp"
+
+namespace sky {
+
+struct input_event {
+    enum class verb { press, release, move, key_down, key_up, touch_down, touch_move, touch_up };
+    std::int64_t frame = 0;
+    verb what = verb::press;
+    int touch = 0; // touch point, 0 for the left button
+    double x = 0, y = 0;
+    key k = key::a;
+};
+
+struct script_error {
+    int line = 0;
+    std::string message;
+};
+
+// Parses a whole script. "tap" and "key" expand into their down and up
+// events one frame apart. On error returns the first bad line.
+struct parsed_script {
+    std::vector<input_event> events; // ordered by frame
+    std::optional<script_error> error;
+};
+parsed_script parse_input_script(std::string_view text);
+
+// Applies the events of frames up to `frame` (in order) to the input state.
+class input_player {
+public:
+    explicit input_player(std::vector<input_event> events);
+    void apply(std::int64_t frame, input_state& in);
+
+private:
+    std::vector<input_event> events_;
+    std::size_t next_ = 0;
+};
+
+} // namespace sky

@@ -1,0 +1,128 @@
+#include "platform/runtime/canvas.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/runtime/entity.hpp"
+#include "platform/runtime/frame_log.hpp"
+
+namespace sky {
+
+std::string_view font_name(font_id f) {
+    switch (f) {
+    case font_id::score: return "score";
+    case font_id::recorde: return "recorde";
+    case font_id::xp: return "xp";
+    case font_id::pvp: return "pvp";
+    case font_id::mira: return "mira";
+    }
+    return "?";
+}
+
+namespace {
+std::string_view halign_name(halign h) {
+    return h == halign::left ? "left" : h == halign::center ? "center" : "right";
+}
+std::string_view valign_name(valign v) {
+    return v == valign::top ? "top" : v == valign::middle ? "middle" : "bottom";
+}
+int wrap_frame(double frame, int frames) {
+    if (frames <= 1 || !std::isfinite(frame)) return 0;
+    const long f = static_cast<long>(std::floor(frame));
+    const long n = frames;
+    return static_cast<int>(((f % n) + n) % n);
+}
+} // namespace
+
+void canvas::begin_view(int index, const view& v, bool views_on) {
+    view_index_ = index;
+    view_ = v;
+    backend_->begin_view(index, v, views_on);
+}
+
+void canvas::image(std::string_view name, double frame, double x, double y, double xscale,
+                   double yscale, double angle, rgb colour, double alpha) {
+    const sprite_info* s = sprites_->find(name);
+    if (!s) {
+        // A name missing from the sprite table is a mistake in the game code.
+        std::fprintf(stderr, "skyzupo: image \"%.*s\" is not in the sprite table\n",
+                     static_cast<int>(name.size()), name.data());
+        std::abort();
+    }
+    const image_op op{s, wrap_frame(frame, s->frames), x, y, xscale, yscale, angle, colour, alpha};
+    if (record_) {
+        draw_record r;
+        r.view = view_index_;
+        r.op = "image";
+        r.name = std::string(name);
+        r.frame = op.frame;
+        r.x = x;
+        r.y = y;
+        r.xscale = xscale;
+        r.yscale = yscale;
+        r.angle = angle;
+        r.colour = colour;
+        r.alpha = alpha;
+        record_->draws.push_back(std::move(r));
+    }
+    backend_->image(op);
+}
+
+void canvas::self(const entity& e) {
+    if (!e.sprite()) return;
+    image(e.sprite()->name, e.image_index, e.x, e.y, e.image_xscale, e.image_yscale, e.image_angle,
+          white, e.image_alpha);
+}
+
+void canvas::text(double x, double y, std::string_view s) {
+    const text_op op{s, font_, x, y, halign_, valign_, colour_, alpha_};
+    if (record_) {
+        draw_record r;
+        r.view = view_index_;
+        r.op = "text";
+        r.name = std::string(s);
+        r.font = std::string(font_name(font_));
+        r.x = x;
+        r.y = y;
+        r.halign = std::string(halign_name(halign_));
+        r.valign = std::string(valign_name(valign_));
+        r.colour = colour_;
+        r.alpha = alpha_;
+        record_->draws.push_back(std::move(r));
+    }
+    backend_->text(op);
+}
+
+void canvas::rect(double x1, double y1, double x2, double y2) {
+    const rect_op op{x1, y1, x2, y2, colour_, alpha_};
+    if (record_) {
+        draw_record r;
+        r.view = view_index_;
+        r.op = "rect";
+        r.x = x1;
+        r.y = y1;
+        r.x2 = x2;
+        r.y2 = y2;
+        r.colour = colour_;
+        r.alpha = alpha_;
+        record_->draws.push_back(std::move(r));
+    }
+    backend_->rect(op);
+}
+
+void canvas::ring(const ring_op& op) {
+    if (record_) {
+        draw_record r;
+        r.view = view_index_;
+        r.op = "ring";
+        r.x = op.x;
+        r.y = op.y;
+        r.frame = op.age;
+        r.colour = white;
+        record_->draws.push_back(std::move(r));
+    }
+    backend_->ring(op);
+}
+
+} // namespace sky

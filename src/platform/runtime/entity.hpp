@@ -1,0 +1,129 @@
+#pragma once
+// An entity: one instance of a kind. A kind derives from `entity`, names
+// itself with `static constexpr std::string_view kind_name`, and overrides the
+// reactions it has. When each reaction runs is written beside it; the frame
+// order itself is in world.hpp.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/runtime/fields.hpp"
+#include "platform/runtime/input.hpp"
+#include "platform/runtime/sprite.hpp"
+
+namespace sky {
+
+class world;
+class canvas;
+
+struct kind_info {
+    std::string_view name;
+};
+
+// The identity of a kind; one per C++ type.
+template <class T> const kind_info& kind_of() {
+    static const kind_info info{T::kind_name};
+    return info;
+}
+
+using kind_list = std::span<const kind_info* const>;
+
+// The kinds a kind collides with, in the order its collision reactions run:
+//   kind_list collides_with() const override { return kinds<bcolisao1, piso>(); }
+template <class... T> kind_list kinds() {
+    static const kind_info* const list[] = {&kind_of<T>()...};
+    return list;
+}
+
+inline constexpr int alarm_count = 12;
+
+class entity {
+public:
+    entity() { alarms_.fill(-1); }
+    virtual ~entity() = default;
+
+    // --- Reactions -------------------------------------------------------
+    // Runs inside world::create, before the creator goes on.
+    virtual void create(world&) {}
+    // Runs inside world::destroy; the entity no longer counts as existing.
+    virtual void destroy(world&) {}
+    virtual void begin_step(world&) {}
+    // Alarm `index` counted down to 0 this frame; it is off again unless the
+    // reaction sets it anew.
+    virtual void alarm(world&, int /*index*/) {}
+    // Touch point 0 (the left button) went down on this entity's mask box.
+    virtual void press_image(world&) {}
+    // Touch point 0 went down anywhere, at (x, y) in play-area units.
+    virtual void press(world&, double /*x*/, double /*y*/) {}
+    // Touch point 0 is down (also in the frame it went down).
+    virtual void held(world&, double /*x*/, double /*y*/) {}
+    // A key went down this frame / is down (also in the frame it went down).
+    virtual void key_press(world&, key) {}
+    virtual void key_held(world&, key) {}
+    virtual void step(world&) {}
+    // Once per frame after the motion update while the image's box lies
+    // wholly outside the 480 x 800 play area.
+    virtual void outside(world&) {}
+    // Once for every overlapping entity of a kind listed in collides_with().
+    virtual void collide(world&, entity& /*other*/) {}
+    virtual kind_list collides_with() const { return {}; }
+    virtual void end_step(world&) {}
+    // Once per visible view. Without an override the entity shows its own
+    // image at its position and running frame.
+    virtual void draw(world&, canvas& c);
+
+    // The kind's own fields, by name, for the trace (see SKY_FIELDS).
+    virtual void fields(field_sink&) const {}
+
+    // --- Identity --------------------------------------------------------
+    const kind_info& kind() const { return *kind_; }
+    template <class T> bool is() const { return kind_ == &kind_of<T>(); }
+    template <class T> T* as() { return is<T>() ? static_cast<T*>(this) : nullptr; }
+    std::int64_t id() const { return id_; }
+    bool alive() const { return alive_; }
+
+    // --- Motion ----------------------------------------------------------
+    double x = 0, y = 0;
+    double hspeed = 0, vspeed = 0;
+    double gravity = 0, gravity_direction = 270;
+    double friction = 0;
+    // Speed and direction (degrees counter-clockwise) at once.
+    void set_motion(double direction, double speed);
+
+    // --- Image -----------------------------------------------------------
+    const sprite_info* sprite() const { return sprite_; }
+    void set_sprite(const sprite_info* s);
+    double image_index = 0;
+    double image_speed = 0; // frames per game frame; set from the sprite table
+    double image_xscale = 1, image_yscale = 1;
+    double image_angle = 0;
+    double image_alpha = 1;
+    bool visible = true;
+    // Draw order: higher depth draws first (further back); ties keep creation order.
+    double depth = 0;
+
+    // Collision box in play-area units, or nothing when the image has no mask.
+    std::optional<box> bbox() const;
+    // The whole image's box, for leaving the play area.
+    std::optional<box> image_box() const;
+
+    // --- Alarms ----------------------------------------------------------
+    // Counts down from the next frame's alarm phase: set to 2 in frame S, it
+    // fires in frame S + 2. A value below 1 turns the alarm off.
+    void set_alarm(int index, double frames);
+    double alarm_value(int index) const;
+
+private:
+    friend class world;
+    const kind_info* kind_ = nullptr;
+    const sprite_info* sprite_ = nullptr;
+    std::int64_t id_ = 0;
+    bool alive_ = true;
+    std::array<double, alarm_count> alarms_{}; // -1 off
+    std::array<std::int64_t, alarm_count> alarm_set_frame_{};
+    const std::int64_t* clock_ = nullptr; // the world's frame number, for alarms set in it
+};
+
+} // namespace sky

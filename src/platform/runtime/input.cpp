@@ -1,0 +1,26 @@
+#include "platform/runtime/input.hpp"
+
+namespace sky {
+
+std::optional<key> key_from_name(std::string_view name) {
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return static_cast<key>(name[0] - 'A');
+    if (name == "SPACE") return key::space;
+    if (name == "BACKSPACE") return key::backspace;
+    return std::nullopt;
+}
+
+std::string_view key_name(key k) {
+    static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const int i = static_cast<int>(k);
+    if (i < 26) return letters.substr(static_cast<std::size_t>(i), 1);
+    if (k == key::space) return "SPACE";
+    if (k == key::backspace) return "BACKSPACE";
+    return "?";
+}
+
+void input_state::end_frame() {
+    for (auto& t : touch) t.pressed = t.released = false;
+    key_pressed.fill(false);
+}
+
+} // namespace sky

@@ -1,0 +1,47 @@
+#pragma once
+// What the players did this frame, in play-area units. The backend fills it
+// before each frame (the mouse's left button is touch point 0); the runtime
+// hands it to the input reactions.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace sky {
+
+enum class key : std::uint8_t {
+    a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
+    space, backspace,
+    count
+};
+
+inline constexpr int key_count = static_cast<int>(key::count);
+
+// "A".."Z", "SPACE", "BACKSPACE"; nullopt for anything else.
+std::optional<key> key_from_name(std::string_view name);
+std::string_view key_name(key k);
+
+inline constexpr int touch_points = 5;
+
+struct touch_point {
+    bool held = false;    // down now
+    bool pressed = false; // went down this frame
+    bool released = false;
+    double x = 0, y = 0;  // play-area units, mapped through the view it lies in
+    // Where it is on the undivided screen (480 x 800 screen units), before any
+    // view mapping; the runtime maps it when views are on.
+    double screen_x = 0, screen_y = 0;
+};
+
+struct input_state {
+    std::array<touch_point, touch_points> touch{};
+    std::array<bool, key_count> key_held{};
+    std::array<bool, key_count> key_pressed{};
+
+    // Clears the edges (pressed/released) after a frame has seen them.
+    void end_frame();
+    bool held(key k) const { return key_held[static_cast<int>(k)]; }
+    bool pressed(key k) const { return key_pressed[static_cast<int>(k)]; }
+};
+
+} // namespace sky

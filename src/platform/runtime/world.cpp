@@ -1,0 +1,253 @@
+#include "platform/runtime/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime/numeric.hpp"
+
+namespace sky {
+
+namespace {
+constexpr double play_width = 480, play_height = 800;
+constexpr int ring_life = 8;
+
+bool overlaps(const box& a, const box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+bool inside_box(const box& a, double px, double py) {
+    return px >= a.left && px < a.right && py >= a.top && py < a.bottom;
+}
+} // namespace
+
+world::world(const sprite_table& sprites, services svc, std::unique_ptr<world_state> state,
+             game_hooks* hooks, rng random)
+    : sprites_(sprites), svc_(svc), state_(std::move(state)), hooks_(hooks),
+      random_(std::move(random)), canvas_(sprites, null_backend_) {}
+
+void world::boot() {
+    if (!hooks_) return;
+    hooks_->start_up(*this);
+    hooks_->enter_screen(*this);
+}
+
+entity& world::adopt(std::unique_ptr<entity> e, const kind_info& k, std::string_view image,
+                     double x, double y) {
+    e->kind_ = &k;
+    e->id_ = next_id_++;
+    e->clock_ = &frame_;
+    e->x = x;
+    e->y = y;
+    e->set_sprite(sprites_.find(image));
+    entity& ref = *e;
+    entities_.push_back(std::move(e));
+    bucket& b = bucket_of(k);
+    b.members.push_back(&ref);
+    ++b.live;
+    return ref;
+}
+
+void world::destroy(entity& e) {
+    if (!e.alive_) return;
+    e.alive_ = false;
+    --bucket_of(*e.kind_).live;
+    e.destroy(*this);
+}
+
+int world::live_count(const kind_info& k) const {
+    auto it = buckets_.find(&k);
+    return it == buckets_.end() ? 0 : it->second.live;
+}
+
+std::vector<entity*> world::everything() const {
+    std::vector<entity*> out;
+    out.reserve(entities_.size());
+    for (const auto& e : entities_)
+        if (e->alive_) out.push_back(e.get());
+    return out;
+}
+
+void world::play_sound(std::string_view name) {
+    log_.sounds.emplace_back(name);
+    if (svc_.sound) svc_.sound->play(name);
+}
+
+double world::read_number(std::string_view section, std::string_view key, double fallback) {
+    return svc_.store ? svc_.store->read(section, key, fallback) : fallback;
+}
+
+void world::write_number(std::string_view section, std::string_view key, double value) {
+    log_.storage.push_back({std::string(section), std::string(key), value});
+    if (svc_.store) svc_.store->write(section, key, value);
+}
+
+void world::banner_show(int kind, double x, double y) {
+    log_.banner.push_back({"show", kind, x, y});
+    if (svc_.banner) svc_.banner->show(kind, x, y);
+}
+
+void world::banner_hide(int kind) {
+    log_.banner.push_back({"hide", kind, 0, 0});
+    if (svc_.banner) svc_.banner->hide(kind);
+}
+
+void world::ring_burst(double x, double y) { rings_.push_back({x, y, 0}); }
+
+// Runs one phase over the entities that exist at its start, skipping the dead.
+#define SKY_EACH_LIVE(body)                                                                        \
+    do {                                                                                           \
+        const std::size_t n_ = entities_.size();                                                   \
+        for (std::size_t i_ = 0; i_ < n_; ++i_) {                                                  \
+            entity& e = *entities_[i_];                                                            \
+            if (!e.alive_) continue;                                                               \
+            body;                                                                                  \
+        }                                                                                          \
+    } while (0)
+
+void world::step_frame() {
+    ++frame_;
+    log_.clear();
+    // Backends give screen positions; the game sees play-area units, through
+    // the view whose port holds the point.
+    for (auto& t : input_.touch) {
+        const point p = screen_to_play(views_, {t.screen_x, t.screen_y});
+        t.x = p.x;
+        t.y = p.y;
+    }
+
+    SKY_EACH_LIVE(e.begin_step(*this));
+
+    SKY_EACH_LIVE({
+        for (int a = 0; a < alarm_count && e.alive_; ++a) {
+            auto& v = e.alarms_[static_cast<std::size_t>(a)];
+            if (v < 1 || e.alarm_set_frame_[static_cast<std::size_t>(a)] >= frame_) continue;
+            v -= 1;
+            if (v < 1) {
+                v = -1;
+                e.alarm(*this, a);
+            }
+        }
+    });
+
+    SKY_EACH_LIVE(run_input(e));
+    SKY_EACH_LIVE(e.step(*this));
+    SKY_EACH_LIVE(run_motion(e));
+    SKY_EACH_LIVE({
+        if (auto b = e.image_box();
+            b && (b->right <= 0 || b->left >= play_width || b->bottom <= 0 || b->top >= play_height))
+            e.outside(*this);
+    });
+    SKY_EACH_LIVE(run_collisions(e));
+    SKY_EACH_LIVE(e.end_step(*this));
+    SKY_EACH_LIVE({
+        if (e.sprite_ && e.image_speed != 0) {
+            const double frames = e.sprite_->frames;
+            e.image_index += e.image_speed;
+            if (e.image_index >= frames) e.image_index -= frames * std::floor(e.image_index / frames);
+            if (e.image_index < 0) e.image_index += frames * std::ceil(-e.image_index / frames);
+        }
+    });
+
+    run_draw();
+}
+
+void world::run_input(entity& e) {
+    const touch_point& t = input_.touch[0];
+    if (t.pressed) {
+        if (auto b = e.bbox(); b && inside_box(*b, t.x, t.y)) e.press_image(*this);
+        if (e.alive_) e.press(*this, t.x, t.y);
+    }
+    if (t.held && e.alive_) e.held(*this, t.x, t.y);
+    for (int k = 0; k < key_count && e.alive_; ++k)
+        if (input_.key_pressed[static_cast<std::size_t>(k)]) e.key_press(*this, static_cast<key>(k));
+    for (int k = 0; k < key_count && e.alive_; ++k)
+        if (input_.key_held[static_cast<std::size_t>(k)]) e.key_held(*this, static_cast<key>(k));
+}
+
+void world::run_motion(entity& e) {
+    if (e.friction != 0) {
+        const double speed = std::hypot(e.hspeed, e.vspeed);
+        if (speed <= e.friction) {
+            e.hspeed = e.vspeed = 0;
+        } else if (speed > 0) {
+            const double k = (speed - e.friction) / speed;
+            e.hspeed *= k;
+            e.vspeed *= k;
+        }
+    }
+    if (e.gravity != 0) {
+        e.hspeed += e.gravity * dcos(e.gravity_direction);
+        e.vspeed -= e.gravity * dsin(e.gravity_direction);
+    }
+    e.x += e.hspeed;
+    e.y += e.vspeed;
+}
+
+void world::run_collisions(entity& e) {
+    const kind_list kinds = e.collides_with();
+    for (const kind_info* k : kinds) {
+        auto it = buckets_.find(k);
+        if (it == buckets_.end()) continue;
+        // Members may grow while reactions create entities; take the count now.
+        bucket& bk = it->second;
+        const std::size_t n = bk.members.size();
+        for (std::size_t i = 0; i < n && e.alive_; ++i) {
+            entity& other = *bk.members[i];
+            if (&other == &e || !other.alive_) continue;
+            const auto a = e.bbox();
+            const auto b = other.bbox();
+            if (a && b && overlaps(*a, *b)) e.collide(*this, other);
+        }
+        if (!e.alive_) return;
+    }
+}
+
+void world::run_draw() {
+    draw_order_.clear();
+    for (const auto& e : entities_)
+        if (e->alive_) draw_order_.push_back(e.get());
+    std::stable_sort(draw_order_.begin(), draw_order_.end(),
+                     [](const entity* a, const entity* b) { return a->depth > b->depth; });
+
+    canvas_backend& backend = canvas_.backend();
+    backend.begin_frame();
+    const bool views_on = views_.enabled;
+    const int view_count = views_on ? static_cast<int>(views_.views.size()) : 1;
+    for (int v = 0; v < view_count; ++v) {
+        const view& vw = views_on ? views_.views[static_cast<std::size_t>(v)] : view{};
+        if (views_on && !vw.visible) continue;
+        canvas_.begin_view(v, vw, views_on);
+        for (entity* e : draw_order_)
+            if (e->alive_ && e->visible) e->draw(*this, canvas_);
+        for (const ring& r : rings_) canvas_.ring({r.x, r.y, r.age, ring_life});
+    }
+    backend.end_frame();
+    for (ring& r : rings_) ++r.age;
+    std::erase_if(rings_, [](const ring& r) { return r.age >= ring_life; });
+}
+
+void world::clear_entities() {
+    // Leaving the screen removes everything without removal reactions: a body
+    // that goes with the screen does not crash.
+    for (auto& e : entities_) e->alive_ = false;
+    entities_.clear();
+    buckets_.clear();
+    rings_.clear();
+}
+
+void world::finish_frame() {
+    std::erase_if(entities_, [](const std::unique_ptr<entity>& e) { return !e->alive_; });
+    // Buckets hold raw pointers: rebuild them from the survivors.
+    for (auto& [k, b] : buckets_) b.members.clear();
+    for (const auto& e : entities_) bucket_of(*e->kind_).members.push_back(e.get());
+    input_.end_frame();
+
+    if (quit_) return;
+    const pending p = pending_;
+    pending_ = pending::none;
+    if (p == pending::none || !hooks_) return;
+    clear_entities();
+    if (p == pending::game) hooks_->start_up(*this);
+    hooks_->enter_screen(*this);
+}
+
+} // namespace sky

@@ -1,0 +1,212 @@
+#pragma once
+// The world: every live entity, the frame order, and the services the game
+// reaches through it.
+//
+// One frame (step_frame), phase by phase, each phase over every live entity
+// in creation order:
+//   1. begin step          2. due alarms (index order)
+//   3. input: press on the image, press anywhere, held, keys pressed, keys held
+//   4. step                5. motion: friction, then gravity into the speed,
+//                             then the speed into the position
+//   6. leaving the play area (right after the motion, before collisions)
+//   7. collisions          8. end step
+//   9. animation: image_index advances by image_speed and wraps
+//  10. draw, once per visible view, by depth (higher first), ties in
+//      creation order; then the ring bursts above everything
+// finish_frame() then removes the destroyed entities and carries out a
+// restart or quit asked for during the frame.
+//
+// Entities created during a phase do not run the rest of that phase; they
+// join at the next phase (an entity made by a press steps in the same frame;
+// one made during the draw first draws in the next frame). Each phase takes
+// the entity count at its start.
+//
+// A destroyed entity stays in memory until finish_frame, so references held
+// by a running reaction remain valid, but it takes part in nothing: no later
+// phase, no collision, no query sees it.
+#include <cassert>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/runtime/canvas.hpp"
+#include "platform/runtime/entity.hpp"
+#include "platform/runtime/frame_log.hpp"
+#include "platform/runtime/input.hpp"
+#include "platform/runtime/random.hpp"
+#include "platform/runtime/sprite.hpp"
+#include "platform/runtime/view.hpp"
+#include "platform/services/banner.hpp"
+#include "platform/services/sound.hpp"
+#include "platform/services/storage.hpp"
+
+namespace sky {
+
+// The game-wide record lives in game code; the runtime only holds it and
+// lists its fields for the trace.
+class world_state {
+public:
+    virtual ~world_state() = default;
+    virtual void fields(field_sink& sink) const = 0;
+};
+
+// What the game does at start-up and on entering its screen. start_up runs
+// when the world boots and on every restart of the whole game; enter_screen
+// runs right after it and on every restart of the game screen.
+class game_hooks {
+public:
+    virtual ~game_hooks() = default;
+    virtual void start_up(world& w) = 0;
+    virtual void enter_screen(world& w) = 0;
+};
+
+struct services {
+    storage* store = nullptr;
+    sound_player* sound = nullptr;
+    ad_banner* banner = nullptr;
+};
+
+class world {
+public:
+    world(const sprite_table& sprites, services svc, std::unique_ptr<world_state> state,
+          game_hooks* hooks, rng random);
+    world(const world&) = delete;
+    world& operator=(const world&) = delete;
+
+    // Start-up and the first entry to the screen.
+    void boot();
+    void step_frame();
+    void finish_frame();
+    // Both halves of a frame.
+    void advance() {
+        step_frame();
+        finish_frame();
+    }
+
+    // --- Entities ------------------------------------------------------
+    template <class T, class... Args> T& create(double x, double y, Args&&... args);
+    void destroy(entity& e);
+
+    template <class T> bool exists() const { return live_count(kind_of<T>()) > 0; }
+    template <class T> int count() const { return live_count(kind_of<T>()); }
+    template <class T> T* first();
+    // Every live entity of a kind, in creation order, taken now.
+    template <class T> std::vector<T*> all();
+    // Every live entity, in creation order.
+    std::vector<entity*> everything() const;
+
+    // --- Game state ----------------------------------------------------
+    template <class S> S& state() { return static_cast<S&>(*state_); }
+    const world_state& state_record() const { return *state_; }
+
+    // --- Services ------------------------------------------------------
+    rng& random() { return random_; }
+    void play_sound(std::string_view name);
+    double read_number(std::string_view section, std::string_view key, double fallback);
+    void write_number(std::string_view section, std::string_view key, double value);
+    void banner_show(int kind, double x, double y);
+    void banner_hide(int kind);
+    // A small white ring that grows and fades above every entity.
+    void ring_burst(double x, double y);
+    const sprite_info* find_sprite(std::string_view name) const { return sprites_.find(name); }
+    const sprite_table& sprites() const { return sprites_; }
+
+    input_state& input() { return input_; }
+    const input_state& input() const { return input_; }
+    view_set& views() { return views_; }
+
+    // --- Screens -------------------------------------------------------
+    // Each takes effect at the end of the current frame.
+    void restart_screen() { pending_ = pending::screen; }
+    void restart_game() { pending_ = pending::game; }
+    void quit() { quit_ = true; }
+    bool quitting() const { return quit_; }
+
+    // --- Frames --------------------------------------------------------
+    // The number of the frame running now (or last run); -1 before frame 0.
+    std::int64_t frame() const { return frame_; }
+    void set_canvas_backend(canvas_backend& b) { canvas_.set_backend(b); }
+    canvas& painter() { return canvas_; }
+    frame_log& log() { return log_; }
+    // Record every draw call in the frame log (for --trace-draw).
+    void record_draws(bool on) {
+        record_draws_ = on;
+        canvas_.record_into(on ? &log_ : nullptr);
+    }
+    bool recording_draws() const { return record_draws_; }
+
+private:
+    struct bucket {
+        std::vector<entity*> members; // creation order, dead ones until finish_frame
+        int live = 0;
+    };
+    enum class pending { none, screen, game };
+
+    entity& adopt(std::unique_ptr<entity> e, const kind_info& k, std::string_view image, double x,
+                  double y);
+    int live_count(const kind_info& k) const;
+    bucket& bucket_of(const kind_info& k) { return buckets_[&k]; }
+    void clear_entities();
+    void run_input(entity& e);
+    void run_motion(entity& e);
+    void run_collisions(entity& e);
+    void run_draw();
+
+    const sprite_table& sprites_;
+    services svc_;
+    std::unique_ptr<world_state> state_;
+    game_hooks* hooks_;
+    rng random_;
+    std::vector<std::unique_ptr<entity>> entities_;
+    std::unordered_map<const kind_info*, bucket> buckets_;
+    std::vector<entity*> draw_order_;
+    struct ring {
+        double x, y;
+        int age;
+    };
+    std::vector<ring> rings_;
+    input_state input_;
+    view_set views_;
+    null_backend null_backend_;
+    canvas canvas_;
+    frame_log log_;
+    std::int64_t frame_ = -1;
+    std::int64_t next_id_ = 1;
+    pending pending_ = pending::none;
+    bool quit_ = false;
+    bool record_draws_ = false;
+};
+
+template <class T, class... Args> T& world::create(double x, double y, Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& e = *owned;
+    // A kind shows the image of its own name unless it names another one
+    // with `static constexpr std::string_view image_name`.
+    std::string_view image = T::kind_name;
+    if constexpr (requires { T::image_name; }) image = T::image_name;
+    adopt(std::move(owned), kind_of<T>(), image, x, y);
+    e.create(*this);
+    return e;
+}
+
+template <class T> T* world::first() {
+    auto it = buckets_.find(&kind_of<T>());
+    if (it == buckets_.end()) return nullptr;
+    for (entity* e : it->second.members)
+        if (e->alive()) return static_cast<T*>(e);
+    return nullptr;
+}
+
+template <class T> std::vector<T*> world::all() {
+    std::vector<T*> out;
+    auto it = buckets_.find(&kind_of<T>());
+    if (it == buckets_.end()) return out;
+    for (entity* e : it->second.members)
+        if (e->alive()) out.push_back(static_cast<T*>(e));
+    return out;
+}
+
+} // namespace sky

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "app/input_script.hpp"
+
+namespace sky::test {
+namespace {
+
+TEST(input_script, bad_lines_name_their_line) {
+    const struct {
+        const char* text;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"0 fly 1 2", 1, "unknown verb"},
+        {"# start\n\n3 press 10 x", 3, "bad coordinates"},
+        {"0 press 10", 1, "takes 2 arguments"},
+        {"5 tap 1 1\n4 tap 1 1", 2, "goes back"},
+        {"0 touch 5 down 1 1", 1, "outside 0..4"},
+        {"0 touch -1 up", 1, "outside 0..4"},
+        {"0 key ENTER", 1, "unknown key name"},
+        {"0 key z", 1, "unknown key name"},
+        {"x press 1 1", 1, "bad frame number"},
+        {"0 touch 1 wiggle", 1, "unknown touch action"},
+        {"0 touch 1 down 3", 1, "takes X Y"},
+        {"0 release now", 1, "takes 0 arguments"},
+        {"0 press nan 3", 1, "bad coordinates"},
+        {"0", 1, "missing verb"},
+    };
+    for (const auto& c : cases) {
+        const parsed_script s = parse_input_script(c.text);
+        ASSERT_TRUE(s.error) << c.text;
+        EXPECT_EQ(s.error->line, c.line) << c.text;
+        EXPECT_NE(s.error->message.find(c.says), std::string::npos) << c.text << " -> " << s.error->message;
+        EXPECT_TRUE(s.events.empty());
+    }
+}
+
+TEST(input_script, events_reach_the_input_of_their_frame) {
+    const parsed_script s = parse_input_script(
+        "# a start tap, a flap key and a second finger\n"
+        "0 tap 240 700   # start\r\n"
+        "2 key Z\n"
+        "2 touch 1 down 100 750\n"
+        "3 touch 1 move 110 740\n"
+        "4 touch 1 up\n"
+        "6 press 5 6\n"
+        "6 move 7 8\n");
+    ASSERT_FALSE(s.error) << s.error->message;
+    input_player p(s.events);
+    input_state in;
+    auto at = [&](std::int64_t f) {
+        in.end_frame();
+        p.apply(f, in);
+    };
+    at(0);
+    EXPECT_TRUE(in.touch[0].pressed && in.touch[0].held);
+    EXPECT_EQ(in.touch[0].screen_y, 700);
+    at(1);
+    EXPECT_FALSE(in.touch[0].held);
+    EXPECT_TRUE(in.touch[0].released);
+    at(2);
+    EXPECT_TRUE(in.pressed(key::z) && in.held(key::z));
+    EXPECT_TRUE(in.touch[1].pressed);
+    at(3);
+    EXPECT_FALSE(in.held(key::z));
+    EXPECT_FALSE(in.touch[1].pressed);
+    EXPECT_TRUE(in.touch[1].held);
+    EXPECT_EQ(in.touch[1].screen_x, 110);
+    at(4);
+    EXPECT_FALSE(in.touch[1].held);
+    at(5);
+    at(6);
+    EXPECT_TRUE(in.touch[0].pressed);
+    EXPECT_EQ(in.touch[0].screen_x, 7) << "a move in the same frame follows the press";
+}
+
+} // namespace
+} // namespace sky::test

@@ -1,0 +1,24 @@
+#pragma once
+// A bare world for runtime tests: a tiny sprite table, no game.
+#include <string>
+#include <vector>
+
+#include "platform/runtime/world.hpp"
+
+namespace sky::test {
+
+inline constexpr sprite_info test_sprites[] = {
+    // name, w, h, origin, frames, speed, mask
+    {"block", 10, 10, 5, 5, 1, 0, {0, 0, 10, 10}, true},
+    {"strip", 40, 4, 0, 0, 4, 0.5, {0, 0, 40, 4}, true},
+    {"picture", 20, 20, 10, 10, 1, 0, {}, false},
+};
+
+struct bare_world {
+    sprite_table table{test_sprites};
+    std::vector<std::string> journal; // what the test kinds did, in order
+    world w{table, services{}, nullptr, nullptr, rng(7)};
+    void frame() { w.advance(); }
+};
+
+} // namespace sky::test

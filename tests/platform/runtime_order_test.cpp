@@ -1,0 +1,206 @@
+// The frame order is the heart of the game: pin every rule of it.
+#include <gtest/gtest.h>
+
+#include "runtime_fixture.hpp"
+
+namespace sky::test {
+namespace {
+
+std::vector<std::string>* journal = nullptr; // set by each test, read by the kinds
+
+void note(const entity& e, const std::string& what) {
+    journal->push_back(std::to_string(e.id()) + ":" + what);
+}
+
+struct probe final : entity {
+    static constexpr std::string_view kind_name = "probe";
+    static constexpr std::string_view image_name = "block";
+    void begin_step(world&) override { note(*this, "begin"); }
+    void alarm(world&, int i) override { note(*this, "alarm" + std::to_string(i)); }
+    void press_image(world&) override { note(*this, "press_image"); }
+    void press(world&, double, double) override { note(*this, "press"); }
+    void held(world&, double, double) override { note(*this, "held"); }
+    void key_press(world&, key) override { note(*this, "key"); }
+    void key_held(world&, key) override { note(*this, "key_held"); }
+    void step(world&) override { note(*this, "step"); }
+    void outside(world&) override { note(*this, "outside"); }
+    void collide(world&, entity&) override { note(*this, "collide"); }
+    kind_list collides_with() const override;
+    void end_step(world&) override { note(*this, "end"); }
+    void draw(world&, canvas&) override { note(*this, "draw"); }
+};
+kind_list probe::collides_with() const { return kinds<probe>(); }
+
+class order : public ::testing::Test {
+protected:
+    void SetUp() override { journal = &bw.journal; }
+    bare_world bw;
+};
+
+TEST_F(order, phases_run_entity_by_entity_in_creation_order) {
+    auto& a = bw.w.create<probe>(100, 100);
+    auto& b = bw.w.create<probe>(108, 100); // overlaps a, but not the press at x 100
+    a.set_alarm(0, 1);
+    b.set_alarm(3, 1);
+    auto& in = bw.w.input();
+    in.touch[0] = {true, true, false, 0, 0, 100, 100};
+    in.key_pressed[0] = in.key_held[0] = true;
+    bw.frame();
+    const std::string A = std::to_string(a.id()), B = std::to_string(b.id());
+    const std::vector<std::string> want = {
+        A + ":begin", B + ":begin", A + ":alarm0", B + ":alarm3",
+        A + ":press_image", A + ":press", A + ":held", A + ":key", A + ":key_held",
+        B + ":press", B + ":held", B + ":key", B + ":key_held", // the press was outside b
+        A + ":step", B + ":step", A + ":collide", B + ":collide",
+        A + ":end", B + ":end", A + ":draw", B + ":draw"};
+    EXPECT_EQ(bw.journal, want);
+}
+
+TEST_F(order, leaving_the_play_area_runs_after_the_motion_and_before_collisions) {
+    auto& a = bw.w.create<probe>(-4, 400); // box reaches x 1: still inside
+    a.hspeed = -2;                        // after this frame's motion it is wholly out
+    bw.w.create<probe>(-8, 400);
+    bw.frame();
+    std::vector<std::string> seen;
+    for (const auto& j : bw.journal)
+        if (j.ends_with("step") || j.ends_with("outside") || j.ends_with("collide") ||
+            j.ends_with(":end"))
+            seen.push_back(j.substr(j.find(':') + 1));
+    EXPECT_EQ(seen, (std::vector<std::string>{"step", "step", "outside", "outside", "collide",
+                                              "collide", "end", "end"}));
+    bw.journal.clear();
+    bw.frame(); // still out: it fires again
+    EXPECT_EQ(std::count(bw.journal.begin(), bw.journal.end(), std::to_string(a.id()) + ":outside"), 1);
+}
+
+// What an entity created during each phase takes part in within that frame.
+struct spawner final : entity {
+    static constexpr std::string_view kind_name = "spawner";
+    std::string when;
+    std::int64_t child = 0;
+    void make(world& w, const std::string& phase) {
+        if (phase == when && child == 0) child = w.create<probe>(300, 300).id();
+    }
+    void begin_step(world& w) override { make(w, "begin"); }
+    void press(world& w, double, double) override { make(w, "press"); }
+    void step(world& w) override { make(w, "step"); }
+    void end_step(world& w) override { make(w, "end"); }
+    void draw(world& w, canvas&) override { make(w, "draw"); }
+};
+
+TEST_F(order, an_entity_created_during_a_phase_joins_at_the_next_phase) {
+    const struct {
+        const char* phase;
+        std::vector<std::string> seen_in_that_frame;
+    } cases[] = {
+        {"begin", {"alarm0", "press", "held", "step", "end", "draw"}},
+        {"press", {"step", "end", "draw"}}, // a second player made by the start tap flaps at once
+        {"step", {"end", "draw"}},
+        {"end", {"draw"}},
+        {"draw", {}},
+    };
+    for (const auto& c : cases) {
+        bare_world fresh;
+        journal = &fresh.journal;
+        auto& s = fresh.w.create<spawner>(0, 0);
+        s.when = c.phase;
+        auto& in = fresh.w.input();
+        in.touch[0] = {true, true, false, 0, 0, 10, 700};
+        // Probes arm alarm 0 only if made before the alarm phase: check through begin.
+        fresh.w.step_frame();
+        std::vector<std::string> seen;
+        for (const auto& j : fresh.journal) seen.push_back(j.substr(j.find(':') + 1));
+        std::erase(seen, "alarm0"); // probes set no alarm themselves
+        auto want = c.seen_in_that_frame;
+        std::erase(want, "alarm0");
+        EXPECT_EQ(seen, want) << "created during " << c.phase;
+        fresh.w.finish_frame();
+        fresh.journal.clear();
+        fresh.w.step_frame(); // and in the next frame it takes part in everything
+        EXPECT_FALSE(fresh.journal.empty()) << c.phase;
+        EXPECT_EQ(fresh.journal.front().substr(fresh.journal.front().find(':') + 1), "begin");
+    }
+}
+
+struct doomed final : entity {
+    static constexpr std::string_view kind_name = "doomed";
+    static constexpr std::string_view image_name = "block";
+    void destroy(world& w) override {
+        note(*this, std::string("destroy, exists=") + (w.exists<doomed>() ? "1" : "0"));
+    }
+    void step(world&) override { note(*this, "step"); }
+    void draw(world&, canvas&) override { note(*this, "draw"); }
+};
+
+struct killer final : entity {
+    static constexpr std::string_view kind_name = "killer";
+    void begin_step(world& w) override {
+        if (auto* d = w.first<doomed>()) {
+            w.destroy(*d);
+            w.destroy(*d); // a second destroy does nothing
+            note(*this, "after destroy");
+        }
+    }
+};
+
+TEST_F(order, destroying_runs_the_removal_at_once_and_the_destroyer_goes_on) {
+    auto& d = bw.w.create<doomed>(50, 50);
+    bw.w.create<killer>(0, 0);
+    bw.frame();
+    const std::string D = std::to_string(d.id());
+    ASSERT_EQ(bw.journal.size(), 2u);
+    EXPECT_EQ(bw.journal[0], D + ":destroy, exists=0");
+    EXPECT_TRUE(bw.journal[1].ends_with("after destroy"));
+    EXPECT_FALSE(bw.w.exists<doomed>());
+    EXPECT_EQ(bw.w.count<doomed>(), 0);
+    EXPECT_EQ(bw.w.first<doomed>(), nullptr);
+    EXPECT_EQ(bw.w.everything().size(), 1u);
+}
+
+struct alarm_setter final : entity {
+    static constexpr std::string_view kind_name = "alarm_setter";
+    std::vector<std::int64_t> fired;
+    std::string set_in;
+    double frames = 2;
+    std::int64_t set_on = 0;
+    void arm(world& w, const char* phase) {
+        if (set_in == phase && w.frame() == set_on) set_alarm(0, frames);
+    }
+    void create(world& w) override { arm(w, "create"); }
+    void begin_step(world& w) override { arm(w, "begin"); }
+    void step(world& w) override { arm(w, "step"); }
+    void draw(world& w, canvas&) override { arm(w, "draw"); }
+    void alarm(world& w, int) override {
+        fired.push_back(w.frame());
+        if (fired.size() < 3) set_alarm(0, frames); // re-armed from its own alarm
+    }
+};
+
+TEST_F(order, an_alarm_counts_from_the_next_frame_whatever_the_phase_that_set_it) {
+    const struct {
+        const char* phase;
+        double frames;
+        std::vector<std::int64_t> fires;
+    } cases[] = {
+        {"create", 2, {1, 3, 5}}, // made before frame 0 (at boot): counts from frame 0
+        {"begin", 2, {2, 4, 6}},  // set in frame 0 before the alarm phase
+        {"step", 2, {2, 4, 6}},
+        {"draw", 2, {2, 4, 6}},
+        {"step", 1, {1, 2, 3}},
+        {"step", 0, {}}, // below 1: off
+    };
+    for (const auto& c : cases) {
+        bare_world fresh;
+        journal = &fresh.journal;
+        // Created before the first frame, like the game's own first entities.
+        auto& a = fresh.w.create<alarm_setter>(0, 0);
+        a.set_in = c.phase;
+        a.frames = c.frames;
+        if (std::string(c.phase) == "create") a.set_alarm(0, c.frames);
+        for (int f = 0; f < 8; ++f) fresh.frame();
+        EXPECT_EQ(a.fired, c.fires) << c.phase << " " << c.frames;
+    }
+}
+
+} // namespace
+} // namespace sky::test
