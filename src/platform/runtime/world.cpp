@@ -184,6 +184,9 @@ void world::run_motion(entity& e) {
 
 void world::run_collisions(entity& e) {
     const kind_list kinds = e.collides_with();
+    if (kinds.empty()) return;
+    auto mine = e.bbox();
+    if (!mine) return;
     for (const kind_info* k : kinds) {
         auto it = buckets_.find(k);
         if (it == buckets_.end()) continue;
@@ -193,9 +196,12 @@ void world::run_collisions(entity& e) {
         for (std::size_t i = 0; i < n && e.alive_; ++i) {
             entity& other = *bk.members[i];
             if (&other == &e || !other.alive_) continue;
-            const auto a = e.bbox();
-            const auto b = other.bbox();
-            if (a && b && overlaps(*a, *b)) e.collide(*this, other);
+            const auto theirs = other.bbox();
+            if (!theirs || !overlaps(*mine, *theirs)) continue;
+            e.collide(*this, other);
+            // The reaction may have moved the entity or changed its image.
+            mine = e.bbox();
+            if (!mine) return;
         }
         if (!e.alive_) return;
     }
