@@ -1,0 +1,137 @@
+// The headless contract, through the real binary: what tests, replays and bug
+// reports rely on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace sky::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class headless_run : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("skyzupo-headless-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path file(const std::string& name, const std::string& text) {
+        const fs::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+    // Runs the game; returns the exit status, with stderr in `err`.
+    int run(const std::string& args) {
+        const fs::path err_file = dir_ / "stderr.txt";
+        const std::string cmd = std::string(SKYZUPO_BINARY) + " " + args + " >" +
+                                (dir_ / "stdout.txt").string() + " 2>" + err_file.string();
+        const int st = std::system(cmd.c_str());
+        std::ifstream in(err_file);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        err = ss.str();
+        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    std::string read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string data() const { return " --data-dir " + (dir_ / "data").string(); }
+
+    fs::path dir_;
+    std::string err;
+};
+
+TEST_F(headless_run, bad_input_is_refused_before_anything_runs) {
+    const fs::path script = file("bad.txt", "0 tap 240 700\n# fine so far\n3 jump 1 2\n");
+    const fs::path trace = dir_ / "t.jsonl";
+    const struct {
+        std::string args;
+        std::string says;
+    } cases[] = {
+        {"--headless --frames 5 --input " + script.string() + " --trace " + trace.string(),
+         "bad.txt:3: unknown verb"},
+        {"--headless --frames 5 --bogus", "bogus"},
+        {"--headless --frames -3", "frames"},
+        {"--headless", "--frames"},
+        {"--headless --frames 5 --seed abc", "--seed"},
+        {"--headless --frames 5 --input " + (dir_ / "missing.txt").string(), "missing.txt"},
+        {"--window 12by40", "--window"},
+        {"--headless --frames 5 --screenshot nothing", "--screenshot"},
+        {"--frames 5", "--headless"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.args + data()), 2) << c.args;
+        EXPECT_NE(err.find(c.says), std::string::npos) << c.args << "\n" << err;
+        EXPECT_FALSE(fs::exists(trace)) << "no trace is written: " << c.args;
+    }
+}
+
+TEST_F(headless_run, help_and_version) {
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_NE(read(dir_ / "stdout.txt").find("--headless"), std::string::npos);
+    EXPECT_EQ(run("--version"), 0);
+    EXPECT_NE(read(dir_ / "stdout.txt").find("skyzupo 1.0.21"), std::string::npos);
+}
+
+TEST_F(headless_run, a_seeded_run_repeats_byte_for_byte) {
+    const fs::path script = file("play.txt", "0 tap 240 700\n20 tap 240 300\n35 tap 240 300\n"
+                                             "50 key Z\n60 touch 1 down 100 100\n61 touch 1 up\n");
+    std::string traces[3];
+    const char* seeds[] = {"5", "5", "6"};
+    for (int i = 0; i < 3; ++i) {
+        fs::remove_all(dir_ / "data");
+        fs::create_directories(dir_ / "data");
+        const fs::path trace = dir_ / ("t" + std::to_string(i) + ".jsonl");
+        ASSERT_EQ(run("--headless --frames 200 --seed " + std::string(seeds[i]) + " --input " +
+                      script.string() + " --trace " + trace.string() + " --trace-draw" + data()),
+                  0)
+            << err;
+        traces[i] = read(trace);
+    }
+    ASSERT_FALSE(traces[0].empty());
+    EXPECT_EQ(traces[0], traces[1]);
+    EXPECT_NE(traces[0], traces[2]) << "another seed, another game";
+}
+
+TEST_F(headless_run, the_trace_has_one_line_per_frame_with_the_documented_names) {
+    const fs::path trace = dir_ / "t.jsonl";
+    ASSERT_EQ(run("--headless --frames 30 --seed 1 --trace " + trace.string() + " --trace-draw" +
+                  data()),
+              0)
+        << err;
+    std::istringstream lines(read(trace));
+    std::string line;
+    int n = 0;
+    while (std::getline(lines, line)) {
+        const auto j = nlohmann::json::parse(line);
+        EXPECT_EQ(j.at("frame"), n);
+        for (const char* k : {"state", "entities", "sounds", "storage", "banner", "draw"})
+            EXPECT_TRUE(j.contains(k)) << k;
+        EXPECT_TRUE(j["state"].contains("podemover"));
+        EXPECT_TRUE(j["state"]["padrao1t"].is_array());
+        for (const auto& e : j["entities"])
+            for (const char* k : {"id", "kind", "x", "y", "hspeed", "vspeed", "gravity",
+                                  "gravity_direction", "friction", "image_index", "visible",
+                                  "bbox", "alarm", "fields"})
+                EXPECT_TRUE(e.contains(k)) << k;
+        ++n;
+    }
+    EXPECT_EQ(n, 30);
+}
+
+} // namespace
+} // namespace sky::test
