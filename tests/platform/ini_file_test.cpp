@@ -1,0 +1,399 @@
+#include "platform/services/ini_file.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <future>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sky {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+constexpr double no_value = -7; // a fallback no file in these tests holds
+
+int count_of(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// Reads on another thread, so that a read stuck opening a pipe fails the test
+// instead of hanging it.
+double read_without_hanging(ini_file& records, const fs::path& path) {
+    std::promise<double> done;
+    std::future<double> result = done.get_future();
+    std::thread reader([&] { done.set_value(records.read("save1", "score", no_value)); });
+    if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the read blocked on " << path;
+        const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK); // lets a blocked open go on
+        reader.join();
+        if (writer >= 0) ::close(writer);
+        return result.get();
+    }
+    reader.join();
+    return result.get();
+}
+
+// Each test gets a fresh folder with the record file's path inside it.
+class ini_file_test : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string name = (fs::temp_directory_path() / "skyzupo-ini-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr);
+        dir_ = name;
+        file_ = dir_ / "recordes.ini";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    static void put(const fs::path& p, const std::string& text) {
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+    }
+    static std::string contents(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    static std::vector<std::string> entries(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void put(const std::string& text) const { put(file_, text); }
+    std::string contents() const { return contents(file_); }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+TEST_F(ini_file_test, damaged_files_read_defaults_for_what_cannot_be_read) {
+    struct bad_file {
+        const char* what;
+        std::string text;
+        const char* key;
+        double expected;
+    };
+    const bad_file cases[] = {
+        {"empty file", "", "score", no_value},
+        {"only blank lines", "\n \r\n\t\n", "score", no_value},
+        {"binary garbage", "\x00\xff\xfe[\x01=\x02\n\x89PNG\r\n\x1a\n\x00score=3"s, "score",
+         no_value},
+        {"garbage around a good key", "\x00\xff\n[save1]\n\xfe\xfd\nscore=12\n\x01"s, "score", 12},
+        {"key above every section", "score=12\n", "score", no_value},
+        {"key in another section", "[save2]\nscore=12\n", "score", no_value},
+        {"commented-out section", ";[save1]\nscore=12\n", "score", no_value},
+        {"key without '='", "[save1]\nscore\n", "score", no_value},
+        {"key without value", "[save1]\nscore=\n", "score", no_value},
+        {"value of blanks", "[save1]\nscore =   \n", "score", no_value},
+        {"word", "[save1]\nscore=twelve\n", "score", no_value},
+        {"number then letters", "[save1]\nscore=12abc\n", "score", no_value},
+        {"decimal comma", "[save1]\nscore=1,5\n", "score", no_value},
+        {"two numbers", "[save1]\nscore=1 2\n", "score", no_value},
+        {"hexadecimal", "[save1]\nscore=0x10\n", "score", no_value},
+        {"too large", "[save1]\nscore=1e999\n", "score", no_value},
+        {"too large negative", "[save1]\nscore=-1e999\n", "score", no_value},
+        {"nan", "[save1]\nscore=nan\n", "score", no_value},
+        {"NaN", "[save1]\nscore=NaN\n", "score", no_value},
+        {"inf", "[save1]\nscore=inf\n", "score", no_value},
+        {"-inf", "[save1]\nscore=-inf\n", "score", no_value},
+        {"infinity", "[save1]\nscore=infinity\n", "score", no_value},
+        {"hundred thousand digits", "[save1]\nscore=" + std::string(100000, '9') + "\n", "score",
+         no_value},
+        {"long garbage line first", std::string(100000, 'x') + "\n[save1]\nscore=12\n", "score",
+         12},
+        {"unclosed quote", "[save1]\nscore=\"12\n", "score", no_value},
+        {"quoted", "[save1]\nscore=\"12\"\n", "score", 12},
+        {"blanks inside quotes", "[save1]\nscore = \" 12 \"\n", "score", 12},
+        {"duplicate keys: the first wins", "[save1]\nscore=3\nscore=4\n", "score", 3},
+        {"unreadable first duplicate", "[save1]\nscore=x\nscore=4\n", "score", no_value},
+        {"section in two blocks", "[save1]\ntp=1\n[other]\nscore=9\n[save1]\nscore=5\n", "score",
+         5},
+        {"CRLF line ends", "[save1]\r\nscore=12\r\ntp=3\r\n", "tp", 3},
+        {"blanks around names and '='", "  [ save1 ]  \n\t score \t=\t 12 \t\n", "score", 12},
+        {"comment lines", "[save1]\n;score=3\n#score=4\n  ; score=6\nscore=5\n", "score", 5},
+        {"comment after a value", "[save1]\nscore=5 ; best so far\n", "score", 5},
+        {"comment right after a value", "[save1]\nscore=5#best\n", "score", 5},
+        {"text after a section header", "[save1] ; records\nscore=12\n", "score", 12},
+        {"names in another case", "[SAVE1]\nScore=12\n", "score", 12},
+        {"no line end at the end", "[save1]\nscore=12", "score", 12},
+        {"byte-order mark", "\xEF\xBB\xBF[save1]\nscore=12\n", "score", 12},
+        {"broken header keeps its keys to itself", "[save1]\ntp=1\n[broken\nscore=2\n", "score",
+         no_value},
+        {"plus sign", "[save1]\nscore=+5\n", "score", 5},
+        {"negative fraction", "[save1]\nscore=-0.25\n", "score", -0.25},
+        {"exponent", "[save1]\nscore=1e3\n", "score", 1000},
+    };
+    for (const bad_file& c : cases) {
+        put(c.text);
+        ini_file records(file_);
+        EXPECT_EQ(records.read("save1", c.key, no_value), c.expected) << c.what;
+        EXPECT_EQ(contents(), c.text) << c.what << ": a read must not change the file";
+    }
+}
+
+TEST_F(ini_file_test, a_missing_file_or_folder_reads_defaults_and_creates_nothing) {
+    ini_file records(file_);
+    EXPECT_EQ(records.read("save1", "score", 1), 1);
+    ini_file deeper(dir_ / "not" / "there" / "recordes.ini");
+    EXPECT_EQ(deeper.read("save1", "tp", 0), 0);
+    EXPECT_TRUE(entries(dir_).empty());
+}
+
+TEST_F(ini_file_test, every_access_sees_the_file_as_it_is_now) {
+    put("[save1]\nscore=3\n");
+    ini_file records(file_);
+    EXPECT_EQ(records.read("save1", "score", no_value), 3);
+    put("[save1]\nscore=4\ntp=9\n"); // changed behind the game's back
+    EXPECT_EQ(records.read("save1", "score", no_value), 4);
+    records.write("save1", "score", 5);
+    EXPECT_EQ(contents(), "[save1]\nscore=5\ntp=9\n");
+}
+
+TEST_F(ini_file_test, numbers_read_back_exactly) {
+    struct number {
+        double value;
+        const char* text; // as written, where it matters
+    };
+    const number cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1, "1"},
+        {12, "12"},
+        {-99, "-99"},
+        {1e15, "1000000000000000"},
+        {0.1, "0.1"},
+        {-0.5, "-0.5"},
+        {-123456.789, "-123456.789"},
+        {1e-7, nullptr},
+        {1.0 / 3, nullptr},
+        {0x1p53 - 1, "9007199254740991"},
+        {0x1p53, nullptr}, // from here on whole numbers take the shortest form
+        {1e22, nullptr},
+        {-1e300, nullptr},
+        {DBL_MAX, nullptr},
+        {std::numeric_limits<double>::denorm_min(), nullptr},
+    };
+    for (const number& c : cases) {
+        fs::remove(file_);
+        ini_file(file_).write("save1", "score", c.value);
+        if (c.text) {
+            EXPECT_EQ(contents(), "[save1]\nscore="s + c.text + "\n") << c.value;
+        }
+        const double back = ini_file(file_).read("save1", "score", no_value);
+        EXPECT_EQ(back, c.value) << contents();
+        EXPECT_EQ(std::signbit(back), std::signbit(c.value + 0.0)) << c.value;
+    }
+}
+
+TEST_F(ini_file_test, a_write_changes_one_line_and_keeps_the_rest) {
+    struct edit {
+        const char* what;
+        std::string before;
+        std::string after; // once "score" in "save1" is 12
+    };
+    const edit cases[] = {
+        {"empty file", "", "[save1]\nscore=12\n"},
+        {"value changed in place, spacing and comment kept",
+         "; records\n[save1]\n  score =  3   ; best\ntp=1\n",
+         "; records\n[save1]\n  score =  12   ; best\ntp=1\n"},
+        {"unreadable value replaced", "[save1]\nscore=abc ; junk\n", "[save1]\nscore=12 ; junk\n"},
+        {"quoted value stays quoted", "[save1]\nscore=\"3\"\n", "[save1]\nscore=\"12\"\n"},
+        {"empty value filled", "[save1]\nscore=\ntp=1\n", "[save1]\nscore=12\ntp=1\n"},
+        {"new key after the last entry, above the next section's comment",
+         "[save1]\ntp=1\n\n; two players\n[other]\nx = y\n",
+         "[save1]\ntp=1\nscore=12\n\n; two players\n[other]\nx = y\n"},
+        {"new key in an empty section", "[save1]\n[other]\nx=1\n",
+         "[save1]\nscore=12\n[other]\nx=1\n"},
+        {"commented-out key left alone", "[save1]\n;score=1\n", "[save1]\nscore=12\n;score=1\n"},
+        {"CRLF kept and used for the new line", "[save1]\r\ntp=1\r\n\r\n[other]\r\nx=1\r\n",
+         "[save1]\r\ntp=1\r\nscore=12\r\n\r\n[other]\r\nx=1\r\n"},
+        {"new section at the end", "[other]\nx=1\n", "[other]\nx=1\n\n[save1]\nscore=12\n"},
+        {"new section after a final blank line", "[other]\nx=1\n\n",
+         "[other]\nx=1\n\n[save1]\nscore=12\n"},
+        {"new section after a last line without line end", "[other]\nx=1",
+         "[other]\nx=1\n\n[save1]\nscore=12\n"},
+        {"new key after a last line without line end", "[save1]\ntp=1",
+         "[save1]\ntp=1\nscore=12\n"},
+        {"first duplicate replaced, the later one kept", "[save1]\nscore=1\nscore=2\n",
+         "[save1]\nscore=12\nscore=2\n"},
+        {"key in the section's second block", "[save1]\ntp=1\n[other]\n[save1]\nscore=2\n",
+         "[save1]\ntp=1\n[other]\n[save1]\nscore=12\n"},
+        {"file's spelling kept", "[SAVE1]\nSCORE=1\n", "[SAVE1]\nSCORE=12\n"},
+        {"same key elsewhere untouched", "score=1\n[other]\nscore=2\n",
+         "score=1\n[other]\nscore=2\n\n[save1]\nscore=12\n"},
+        {"garbage kept", "\x00\xff garbage\n[save1]\n\x01\x02\n"s,
+         "\x00\xff garbage\n[save1]\n\x01\x02\nscore=12\n"s},
+        {"byte-order mark kept", "\xEF\xBB\xBF[save1]\ntp=1\n",
+         "\xEF\xBB\xBF[save1]\ntp=1\nscore=12\n"},
+        {"broken header is not the section", "[save1\nscore=1\n",
+         "[save1\nscore=1\n\n[save1]\nscore=12\n"},
+    };
+    for (const edit& c : cases) {
+        put(c.before);
+        testing::internal::CaptureStderr();
+        ini_file(file_).write("save1", "score", 12);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
+        EXPECT_EQ(contents(), c.after) << c.what;
+        EXPECT_EQ(ini_file(file_).read("save1", "score", no_value), 12) << c.what;
+    }
+}
+
+TEST_F(ini_file_test, writes_create_the_folder_file_section_and_keys) {
+    const fs::path folder = dir_ / "data" / "skyzupo";
+    ini_file records(folder / "recordes.ini");
+    testing::internal::CaptureStderr();
+    records.write("save1", "score", 12);
+    records.write("save1", "tp", 3);
+    records.write("save1", "score", 15);
+    records.write("save2", "firstloadd", 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(contents(folder / "recordes.ini"),
+              "[save1]\nscore=15\ntp=3\n\n[save2]\nfirstloadd=0\n");
+    EXPECT_EQ(entries(folder), std::vector<std::string>{"recordes.ini"})
+        << "no temporary file left behind";
+}
+
+TEST_F(ini_file_test, a_write_keeps_the_file_mode) {
+    put("[save1]\nscore=3\n");
+    ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
+    ini_file(file_).write("save1", "score", 4);
+    struct stat info {};
+    ASSERT_EQ(::stat(file_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(ini_file_test, an_interrupted_write_leaves_the_old_file_whole) {
+    const std::string old = "; keep me\r\n[save1]\r\nscore=3\r\n[other]\r\nx=1\r\n";
+    put(old);
+    int calls = 0;
+    std::vector<std::string> seen;
+    std::string temp_text;
+    ini_file records(file_, [&] {
+        ++calls;
+        seen = entries(dir_);
+        for (const auto& name : seen)
+            if (name != "recordes.ini") temp_text = contents(dir_ / name);
+        return false; // the power goes out here
+    });
+    testing::internal::CaptureStderr();
+    records.write("save1", "score", 12);
+    const std::string warning = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(seen.size(), 2u) << "the temporary file lies beside the record file";
+    EXPECT_EQ(temp_text, "; keep me\r\n[save1]\r\nscore=12\r\n[other]\r\nx=1\r\n")
+        << "complete before the rename";
+    EXPECT_EQ(contents(), old);
+    EXPECT_EQ(entries(dir_), std::vector<std::string>{"recordes.ini"});
+    EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 1) << warning;
+    EXPECT_NE(warning.find("write abandoned before rename"), std::string::npos) << warning;
+    EXPECT_EQ(records.read("save1", "score", no_value), 12)
+        << "the game plays on with what it wrote";
+    EXPECT_EQ(ini_file(file_).read("save1", "score", no_value), 3);
+}
+
+TEST_F(ini_file_test, the_next_good_write_also_saves_what_a_failed_one_kept) {
+    put("[save1]\nscore=3\n");
+    bool power = false;
+    ini_file records(file_, [&] { return power; });
+    testing::internal::CaptureStderr();
+    records.write("save1", "score", 12);
+    power = true;
+    records.write("save1", "tp", 4);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(contents(), "[save1]\nscore=12\ntp=4\n");
+    put("[save1]\nscore=20\n"); // nothing is held back in memory once saved
+    EXPECT_EQ(records.read("save1", "score", no_value), 20);
+}
+
+TEST_F(ini_file_test, an_unwritable_folder_warns_once_and_plays_on_in_memory) {
+    put(dir_ / "blocker", "not a folder");
+    const fs::path path = dir_ / "blocker" / "recordes.ini"; // not even root can write here
+    ini_file records(path);
+    testing::internal::CaptureStderr();
+    records.write("save1", "score", 12);
+    records.write("save1", "tp", 3);
+    records.write("save1", "score", 15);
+    records.write("save1", "ponewinn", 1);
+    const std::string warning = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 1) << warning;
+    EXPECT_NE(warning.find("cannot save records to " + path.string() + " ("), std::string::npos)
+        << warning;
+    EXPECT_NE(warning.find("); playing on without saving\n"), std::string::npos) << warning;
+    EXPECT_EQ(records.read("save1", "score", no_value), 15);
+    EXPECT_EQ(records.read("SAVE1", "TP", no_value), 3);
+    EXPECT_EQ(records.read("save1", "ponewinn", no_value), 1);
+    EXPECT_EQ(records.read("save1", "ptwowinn", no_value), no_value);
+    EXPECT_EQ(records.read("save2", "score", no_value), no_value);
+    EXPECT_EQ(contents(dir_ / "blocker"), "not a folder");
+    EXPECT_EQ(entries(dir_), std::vector<std::string>{"blocker"});
+}
+
+TEST_F(ini_file_test, something_else_in_the_file_s_place_reads_defaults_and_is_never_replaced) {
+    struct other_thing {
+        const char* what;
+        void (*make)(const fs::path&);
+        bool (*still_there)(const fs::path&);
+    };
+    const other_thing cases[] = {
+        {"folder", [](const fs::path& p) { fs::create_directory(p); },
+         [](const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p); }},
+        // A pipe must not hang the reader waiting for a writer.
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
+    };
+    for (const other_thing& c : cases) {
+        fs::remove_all(file_);
+        c.make(file_);
+        ini_file records(file_);
+        EXPECT_EQ(read_without_hanging(records, file_), no_value) << c.what;
+        testing::internal::CaptureStderr();
+        records.write("save1", "score", 12);
+        records.write("save1", "tp", 3);
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 1) << c.what << ": " << warning;
+        EXPECT_TRUE(c.still_there(file_)) << c.what;
+        EXPECT_EQ(records.read("save1", "score", no_value), 12) << c.what;
+        EXPECT_EQ(entries(dir_), std::vector<std::string>{"recordes.ini"}) << c.what;
+    }
+}
+
+TEST_F(ini_file_test, non_finite_numbers_are_not_written) {
+    put("[save1]\nscore=3\n");
+    ini_file records(file_);
+    testing::internal::CaptureStderr();
+    records.write("save1", "score", std::nan(""));
+    records.write("save1", "score", std::numeric_limits<double>::infinity());
+    records.write("save1", "tp", -std::numeric_limits<double>::infinity());
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 1) << warning;
+    EXPECT_EQ(contents(), "[save1]\nscore=3\n");
+    EXPECT_EQ(records.read("save1", "score", no_value), 3);
+    EXPECT_EQ(records.read("save1", "tp", no_value), no_value);
+    records.write("save1", "score", 4);
+    EXPECT_EQ(contents(), "[save1]\nscore=4\n");
+}
+
+} // namespace
+} // namespace sky
