@@ -68,7 +68,14 @@ int run_headless(const cli_options& o) {
     ad_banner& banner = screen ? static_cast<ad_banner&>(screen->banner()) : own_banner;
     game_world game(services{&records, &silence, &banner}, rng(o.seed));
     world& w = game.get();
-    if (screen) w.set_canvas_backend(screen->canvas());
+    if (screen) {
+        w.set_canvas_backend(screen->canvas());
+        std::string error;
+        if (!screen->load_images(w.sprites(), error)) {
+            std::cerr << "skyzupo: " << error << '\n';
+            return 1;
+        }
+    }
     w.record_draws(o.trace && o.trace_draw);
     w.boot();
 

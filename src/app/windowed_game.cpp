@@ -1,0 +1,37 @@
+#include "app/windowed_game.hpp"
+
+#include <memory>
+
+#include "app/windowed.hpp"
+#include "core/game.hpp"
+#include "core/record_file.hpp"
+#include "platform/services/ini_file.hpp"
+#include "platform/sdl/paths.hpp"
+
+namespace sky {
+
+int run_windowed_game(const cli_options& o) {
+    windowed_options wo;
+    wo.platform.fullscreen = o.fullscreen;
+    wo.platform.width = o.window_width;
+    wo.platform.height = o.window_height;
+    wo.platform.mute = o.mute;
+    wo.platform.show_banner_area = o.show_banner_area;
+    for (const auto& s : o.screenshots) wo.screenshots.push_back({s.frame, s.file});
+
+    const std::filesystem::path dir = o.data_dir ? *o.data_dir : default_data_dir();
+    auto records = std::make_shared<ini_file>(dir / record_file_name);
+    return run_windowed(wo, [&](const services& svc) -> std::shared_ptr<world> {
+        // The world with what it refers to, kept alive together.
+        struct owner {
+            owner(std::shared_ptr<ini_file> r, const services& s, rng g)
+                : records(std::move(r)), game(services{records.get(), s.sound, s.banner}, std::move(g)) {}
+            std::shared_ptr<ini_file> records;
+            game_world game;
+        };
+        auto own = std::make_shared<owner>(records, svc, rng(o.seed));
+        return std::shared_ptr<world>(own, &own->game.get());
+    });
+}
+
+} // namespace sky
