@@ -110,6 +110,36 @@ TEST(collisions, masks_scale_with_the_image_and_a_destroyed_entity_stops_collidi
     EXPECT_EQ(h.hits.size(), 1u) << "nothing reaches an entity after its destruction";
 }
 
+struct successor final : entity {
+    static constexpr std::string_view kind_name = "successor";
+    static constexpr std::string_view image_name = "block";
+    int hits = 0;
+    kind_list collides_with() const override;
+    void collide(world&, entity&) override { ++hits; }
+};
+kind_list successor::collides_with() const { return kinds<target>(); }
+struct changer final : entity {
+    static constexpr std::string_view kind_name = "changer";
+    static constexpr std::string_view image_name = "block";
+    successor* next = nullptr;
+    kind_list collides_with() const override;
+    void collide(world& w, entity&) override {
+        // A crashing body hands over to its next state at the same place.
+        next = &w.create<successor>(x, y);
+        w.destroy(*this);
+    }
+};
+kind_list changer::collides_with() const { return kinds<target>(); }
+
+TEST(collisions, a_body_made_by_a_collision_reaction_collides_in_the_same_frame) {
+    bare_world bw;
+    auto& c = bw.w.create<changer>(100, 100);
+    bw.w.create<target>(100, 100);
+    bw.w.step_frame();
+    ASSERT_NE(c.next, nullptr);
+    EXPECT_EQ(c.next->hits, 1);
+}
+
 TEST(collisions, an_image_without_a_mask_never_collides) {
     bare_world bw;
     auto& h = bw.w.create<hitter>(100, 100);

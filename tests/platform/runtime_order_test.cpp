@@ -88,16 +88,16 @@ struct spawner final : entity {
     void draw(world& w, canvas&) override { make(w, "draw"); }
 };
 
-TEST_F(order, an_entity_created_during_a_phase_joins_at_the_next_phase) {
+TEST_F(order, an_entity_created_during_a_phase_takes_its_turn_in_it_and_every_later_one) {
     const struct {
         const char* phase;
         std::vector<std::string> seen_in_that_frame;
     } cases[] = {
-        {"begin", {"alarm0", "press", "held", "step", "end", "draw"}},
-        {"press", {"step", "end", "draw"}}, // a second player made by the start tap flaps at once
-        {"step", {"end", "draw"}},
-        {"end", {"draw"}},
-        {"draw", {}},
+        {"begin", {"begin", "press", "held", "step", "end", "draw"}},
+        {"press", {"press", "held", "step", "end", "draw"}}, // a second player made by the start tap flaps at once
+        {"step", {"step", "end", "draw"}},                   // a successor tile scrolls with its predecessor
+        {"end", {"end", "draw"}},
+        {"draw", {}}, // the draw order is fixed when drawing starts
     };
     for (const auto& c : cases) {
         bare_world fresh;
@@ -106,14 +106,10 @@ TEST_F(order, an_entity_created_during_a_phase_joins_at_the_next_phase) {
         s.when = c.phase;
         auto& in = fresh.w.input();
         in.touch[0] = {true, true, false, 0, 0, 10, 700};
-        // Probes arm alarm 0 only if made before the alarm phase: check through begin.
         fresh.w.step_frame();
         std::vector<std::string> seen;
         for (const auto& j : fresh.journal) seen.push_back(j.substr(j.find(':') + 1));
-        std::erase(seen, "alarm0"); // probes set no alarm themselves
-        auto want = c.seen_in_that_frame;
-        std::erase(want, "alarm0");
-        EXPECT_EQ(seen, want) << "created during " << c.phase;
+        EXPECT_EQ(seen, c.seen_in_that_frame) << "created during " << c.phase;
         fresh.w.finish_frame();
         fresh.journal.clear();
         fresh.w.step_frame(); // and in the next frame it takes part in everything

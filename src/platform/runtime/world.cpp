@@ -92,11 +92,12 @@ void world::banner_hide(int kind) {
 
 void world::ring_burst(double x, double y) { rings_.push_back({x, y, 0}); }
 
-// Runs one phase over the entities that exist at its start, skipping the dead.
+// Runs one phase over every live entity in creation order. The list may grow
+// while the phase runs: an entity made during the phase is last in line and
+// takes its turn in the same phase.
 #define SKY_EACH_LIVE(body)                                                                        \
     do {                                                                                           \
-        const std::size_t n_ = entities_.size();                                                   \
-        for (std::size_t i_ = 0; i_ < n_; ++i_) {                                                  \
+        for (std::size_t i_ = 0; i_ < entities_.size(); ++i_) {                                    \
             entity& e = *entities_[i_];                                                            \
             if (!e.alive_) continue;                                                               \
             body;                                                                                  \

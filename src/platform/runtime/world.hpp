@@ -16,10 +16,13 @@
 // finish_frame() then removes the destroyed entities and carries out a
 // restart or quit asked for during the frame.
 //
-// Entities created during a phase do not run the rest of that phase; they
-// join at the next phase (an entity made by a press steps in the same frame;
-// one made during the draw first draws in the next frame). Each phase takes
-// the entity count at its start.
+// An entity created during a phase comes last in creation order, so it takes
+// its turn in the phase that is running, after everyone else, and in every
+// later phase of the frame: a tile that places its successor during the step
+// sees the successor step (and scroll) in the same frame, and a body made in
+// a collision reaction has its own collisions tested in that frame. The draw
+// is the exception: its order is fixed when drawing starts, so an entity made
+// while drawing first draws in the next frame.
 //
 // A destroyed entity stays in memory until finish_frame, so references held
 // by a running reaction remain valid, but it takes part in nothing: no later

@@ -1,0 +1,125 @@
+#include "assets/sprite_table.hpp"
+
+namespace sky {
+namespace {
+
+constexpr bool no_mask = false;
+constexpr box none{};
+
+// Columns: name, frame width, frame height, origin x, origin y, frames,
+// anim_speed (frames per game frame; 0 = the code picks the frame),
+// mask {left, top, right, bottom} from the frame's top-left, has_mask.
+// Units are play-area units (the play area is 480 x 800).
+constexpr sprite_info rows[] = {
+    // --- the character: four layers sharing one origin, face up at angle 0 ---
+    // 36 x 36 centred in the 44-wide round body: wings and tuft never count as a hit.
+    {"zupoanim", 64, 64, 32, 32, 3, 0, {14, 14, 50, 50}, true},
+    {"zupoanim_pele", 64, 64, 32, 32, 3, 0, none, no_mask},
+    {"zupoanim_pelered", 64, 64, 32, 32, 3, 0, none, no_mask},
+    {"zupoanim_pelegreen", 64, 64, 32, 32, 3, 0, none, no_mask},
+    {"zupoanim_peleyellow", 64, 64, 32, 32, 3, 0, none, no_mask},
+    {"zupoanim_peleblue", 64, 64, 32, 32, 3, 0, none, no_mask},
+    {"tb", 64, 64, 32, 32, 4, 0, none, no_mask},
+    {"tb_red", 64, 64, 32, 32, 4, 0, none, no_mask},
+    {"tb_green", 64, 64, 32, 32, 4, 0, none, no_mask},
+    {"tb_yellow", 64, 64, 32, 32, 4, 0, none, no_mask},
+    {"tb_blue", 64, 64, 32, 32, 4, 0, none, no_mask},
+    {"olhinho", 64, 64, 32, 32, 4, 0, none, no_mask},
+    {"glow", 120, 120, 60, 60, 1, 0, none, no_mask},
+    {"glow_red", 120, 120, 60, 60, 1, 0, none, no_mask},
+    {"glow_green", 120, 120, 60, 60, 1, 0, none, no_mask},
+    {"glow_yellow", 120, 120, 60, 60, 1, 0, none, no_mask},
+    {"glow_blue", 120, 120, 60, 60, 1, 0, none, no_mask},
+    // The box of the drawn rim (radius 36), so the countdown starts when the
+    // bubble visibly meets a wall, not before.
+    {"escudo", 80, 80, 40, 40, 1, 0, {4, 4, 76, 76}, true},
+    {"eco", 64, 64, 32, 32, 1, 0, none, no_mask},
+    // Invisible; the whole 16 x 16 sits on the gap centre, well inside the
+    // wall's scoring frame, so the wall it was left on always overlaps it.
+    {"bomb", 16, 16, 8, 8, 1, 0, {0, 0, 16, 16}, true},
+    // Marks and particles collide with nothing in play; whole-frame boxes.
+    {"rastro", 8, 8, 4, 4, 1, 0, {0, 0, 8, 8}, true},
+    {"trajetoria", 64, 64, 32, 32, 4, 0.25, none, no_mask},
+
+    // --- course ---
+    // Walls: the origin is the centre of the gap. The whole frame scores, so a
+    // pass counts anywhere along the wall's column.
+    {"cano", 88, 1700, 44, 850, 1, 0, {0, 0, 88, 1700}, true},
+    {"cano2", 88, 1700, 44, 850, 1, 0, {0, 0, 88, 1700}, true},
+    // Solid bodies of a cano: the shaft's width (x 6..82), not the cap lip's,
+    // so the lip's outer 6 units forgive a graze; the 210 gap runs y 745..955.
+    {"bcolisao1", 88, 1700, 44, 850, 1, 0, {6, 0, 82, 745}, true},
+    {"bcolisao2", 88, 1700, 44, 850, 1, 0, {6, 955, 82, 1700}, true},
+    // The same for cano2, whose wider gap of 290 runs y 705..995.
+    {"bcolisao3", 88, 1700, 44, 850, 1, 0, {6, 0, 82, 705}, true},
+    {"bcolisao4", 88, 1700, 44, 850, 1, 0, {6, 995, 82, 1700}, true},
+    // Burst halves of a cano: their shafts, as drawn, clear the bodies they touch.
+    {"cup", 88, 850, 44, 850, 1, 0, {6, 0, 82, 745}, true},
+    {"cdown", 88, 850, 44, 0, 1, 0, {6, 105, 82, 850}, true},
+    // Tiles start 294 apart: 300 wide leaves a 6-unit overlap and never a hole;
+    // the whole tile is floor, from its top edge at y 690 down.
+    {"piso", 300, 110, 0, 0, 1, 0, {0, 0, 300, 110}, true},
+    {"bg0", 480, 800, 0, 0, 1, 0, none, no_mask},
+    {"bg1", 480, 800, 0, 0, 1, 0, none, no_mask},
+
+    // --- effects ---
+    {"spark", 64, 64, 32, 32, 1, 0, none, no_mask},
+    // Whole-frame boxes: they only decide when a particle has left the screen.
+    {"particle1", 12, 12, 6, 6, 1, 0, {0, 0, 12, 12}, true},
+    {"particle2", 16, 16, 8, 8, 1, 0, {0, 0, 16, 16}, true},
+    {"rachadurap1", 96, 28, 48, 14, 1, 0, none, no_mask},
+    {"rachadurap2", 96, 28, 48, 14, 1, 0, none, no_mask},
+    {"rachadura", 96, 28, 48, 14, 1, 0, none, no_mask},
+    {"rachaduraauxp1", 120, 36, 60, 18, 1, 0, none, no_mask},
+    {"rachaduraauxp2", 120, 36, 60, 18, 1, 0, none, no_mask},
+
+    // --- title ---
+    {"logo", 380, 100, 190, 50, 1, 0, none, no_mask},
+    {"logo_d", 380, 100, 190, 50, 1, 0, none, no_mask},
+    {"fundo", 480, 800, 0, 0, 1, 0, none, no_mask},
+    {"fundoslider", 200, 120, 100, 60, 1, 0, none, no_mask},
+    {"fundo_mossworks", 230, 240, 115, 120, 1, 0, none, no_mask},
+    {"mossworks", 200, 40, 100, 20, 1, 0, none, no_mask},
+    // The large character: every layer shares the origin so they stack.
+    {"bigzupo0", 180, 36, 90, 18, 1, 0, none, no_mask},
+    {"bigzupo1", 220, 260, 110, 130, 1, 0, none, no_mask},
+    {"bigzupo2", 220, 260, 110, 130, 1, 0, none, no_mask},
+    {"bigzupo2red", 220, 260, 110, 130, 1, 0, none, no_mask},
+    {"bigzupo2green", 220, 260, 110, 130, 1, 0, none, no_mask},
+    {"bigzupo2yellow", 220, 260, 110, 130, 1, 0, none, no_mask},
+    {"bigzupo2blue", 220, 260, 110, 130, 1, 0, none, no_mask},
+    {"bigzupo3", 220, 260, 110, 130, 4, 0, none, no_mask},
+    {"bigzupo4", 220, 260, 110, 130, 1, 0, none, no_mask},
+    {"bigzupo4red", 220, 260, 110, 130, 1, 0, none, no_mask},
+    {"bigzupo4green", 220, 260, 110, 130, 1, 0, none, no_mask},
+    {"bigzupo4yellow", 220, 260, 110, 130, 1, 0, none, no_mask},
+    {"bigzupo4blue", 220, 260, 110, 130, 1, 0, none, no_mask},
+    {"ombro", 220, 260, 110, 130, 1, 0, none, no_mask},
+    // Never shown; its running frame (8 frames at 0.25) paces the ring's pulse.
+    {"bigzupo", 220, 260, 110, 130, 8, 0.25, none, no_mask},
+    {"selecao", 84, 84, 42, 42, 4, 0, none, no_mask},
+    {"beta", 90, 90, 90, 0, 1, 0, none, no_mask},
+    // taphere shows the reticle's frame, so these 2 frames at 0.1 make it blink.
+    {"mira", 110, 110, 55, 55, 2, 0.1, none, no_mask},
+    {"taphere", 260, 70, 130, 35, 2, 0, none, no_mask},
+    {"ar", 130, 36, 65, 18, 1, 0, none, no_mask},
+    {"htp", 200, 36, 100, 18, 1, 0, none, no_mask},
+    {"howto", 60, 60, 30, 30, 2, 0, none, no_mask},
+    {"direitos", 220, 28, 110, 14, 1, 0, none, no_mask},
+    {"direitos_d", 220, 28, 110, 14, 1, 0, none, no_mask},
+
+    // --- HUD and game over ---
+    {"record", 96, 96, 48, 48, 2, 0, none, no_mask},
+    {"relogio", 28, 28, 14, 14, 1, 0, none, no_mask},
+    {"fimdejogo", 400, 420, 200, 210, 1, 0, none, no_mask},
+    {"gameoverc", 40, 40, 20, 20, 1, 0, none, no_mask},
+    {"best5min", 200, 60, 100, 30, 1, 0, none, no_mask},
+};
+
+} // namespace
+
+std::span<const sprite_info> sprite_rows() {
+    return rows;
+}
+
+} // namespace sky

@@ -1,0 +1,153 @@
+"""Walls, floor and skies."""
+from lib import *
+
+WALL_W, WALL_H = 88, 1700
+SHAFT_L, SHAFT_R = 6, 82
+CAP_H = 34
+
+
+def pipe_part(y_gap_end, upper, y_far):
+    """One pipe reaching from y_far (off the frame) to the gap end y_gap_end,
+    with the cap lip at the gap end. Outlines lie inside the drawn box."""
+    h = OW / 2
+    if upper:
+        cap_y0, cap_y1 = y_gap_end - CAP_H, y_gap_end
+        sh_y0, sh_y1 = y_far, cap_y0 + 2
+    else:
+        cap_y0, cap_y1 = y_gap_end, y_gap_end + CAP_H
+        sh_y0, sh_y1 = cap_y1 - 2, y_far
+    items = []
+    # shaft: flat base, a light stripe on the left, a shade band on the right
+    sy0, sy1 = min(sh_y0, sh_y1), max(sh_y0, sh_y1)
+    items += [rect(SHAFT_L, sy0, SHAFT_R - SHAFT_L, sy1 - sy0, fill=PIPE),
+              rect(13, sy0, 9, sy1 - sy0, fill=PIPE_L),
+              rect(26, sy0, 4, sy1 - sy0, fill=PIPE_L),
+              rect(64, sy0, SHAFT_R - 64, sy1 - sy0, fill=PIPE_D)]
+    # a soft shadow under the lip
+    sh = cap_y0 - 8 if upper else cap_y1
+    items.append(rect(SHAFT_L, sh, SHAFT_R - SHAFT_L, 8, fill=NAVY, op=0.18))
+    items.append(rect(SHAFT_L + h, sy0 - 10, SHAFT_R - SHAFT_L - OW, sy1 - sy0 + 20, stroke=NAVY))
+    # cap lip
+    items += [rect(h, cap_y0 + h, WALL_W - OW, CAP_H - OW, rx=6, fill=PIPE),
+              rect(8, cap_y0 + 5, 10, CAP_H - 10, rx=3, fill=PIPE_L),
+              rect(22, cap_y0 + 5, 4, CAP_H - 10, rx=2, fill=PIPE_L),
+              rect(66, cap_y0 + 3, 17, CAP_H - 6, rx=4, fill=PIPE_D),
+              rect(h, cap_y0 + h, WALL_W - OW, CAP_H - OW, rx=6, stroke=NAVY)]
+    return items
+
+
+def walls():
+    for name, gap in (("cano", 210), ("cano2", 290)):
+        top = 850 - gap // 2
+        s = Svg(name, WALL_W, WALL_H)
+        s.add(0, *pipe_part(top, True, -20), *pipe_part(top + gap, False, WALL_H + 20))
+        s.save()
+    # the burst halves of a normal wall
+    s = Svg("cup", WALL_W, 850)
+    s.add(0, *pipe_part(745, True, -20))
+    s.save()
+    s = Svg("cdown", WALL_W, 850)
+    s.add(0, *pipe_part(105, False, 870))
+    s.save()
+    # solid bodies: collision only, nothing drawn
+    for name in ("bcolisao1", "bcolisao2", "bcolisao3", "bcolisao4"):
+        Svg(name, WALL_W, WALL_H).save()
+
+
+FLOOR_W, FLOOR_H = 300, 110
+FLOOR_PERIOD = 49  # divides the 294 between tile starts, so joins never show
+
+
+def floor():
+    s = Svg("piso", FLOOR_W, FLOOR_H)
+    p = FLOOR_PERIOD
+    items = [rect(-2, 0, FLOOR_W + 4, FLOOR_H + 2, fill=SAND)]
+    for k in range(-2, 9):
+        x0 = k * p
+        items.append(path(poly_d([(x0, 112), (x0 + 18, 112), (x0 + 48, 20), (x0 + 30, 20)], close=True), fill=SAND_D))
+    for k in range(-1, 8):
+        x0 = k * p
+        items += [ellipse(x0 + 10, 58, 3.2, 2.4, fill=SAND_DD),
+                  ellipse(x0 + 36, 86, 2.4, 1.8, fill=SAND_DD),
+                  ellipse(x0 + 24, 44, 1.6, 1.3, fill=SAND_DD)]
+    # turf: a scalloped lower edge two bumps per period
+    half = p / 2
+    pts = [(-p, 0), (FLOOR_W + p, 0)]
+    d = f"M{f(-p)} 0 L{f(FLOOR_W + p)} 0 L{f(FLOOR_W + p)} 16"
+    x = FLOOR_W + p
+    while x > -p:
+        d += f" Q{f(x - half / 2)} 30 {f(x - half)} 16"
+        x -= half
+    d += " Z"
+    items.append(path(d, fill=GRASS))
+    edge = f"M{f(FLOOR_W + p)} 16"
+    x = FLOOR_W + p
+    while x > -p:
+        edge += f" Q{f(x - half / 2)} 30 {f(x - half)} 16"
+        x -= half
+    items.append(path(edge, stroke=GRASS_D, sw=OW))
+    items.append(rect(-2, 3, FLOOR_W + 4, 5, fill=GRASS_L))
+    for k in range(-1, 8):
+        x0 = k * p
+        items += [path(f"M{f(x0 + 8)} 14 L{f(x0 + 11)} 9 L{f(x0 + 14)} 14", stroke=GRASS_D, sw=2),
+                  path(f"M{f(x0 + 32)} 15 L{f(x0 + 35)} 10 L{f(x0 + 38)} 15", stroke=GRASS_D, sw=2)]
+    items.append(path(f"M-4 {f(OW / 2)} L{f(FLOOR_W + 4)} {f(OW / 2)}", stroke=NAVY))
+    s.add(0, *items)
+    s.save()
+
+
+def sky_items(gid, warm=False):
+    low = "#fdf1dc" if warm else SKY_LOW
+    top = "#79c9ec" if warm else SKY_TOP
+    grad = lin_grad(gid, 0, 0, 0, 690, [(0, top, None), (0.55, SKY_MID, None), (1, low, None)])
+    return grad, [rect(0, 0, 480, 800, fill=f"url(#{gid})")]
+
+
+def backdrops():
+    for name in ("bg0", "bg1"):
+        s = Svg(name, 480, 800)
+        g, items = sky_items("sky")
+        s.defs.append(g)
+        # clouds stay below the score (y 40) and wrap across the tile's edges
+        for cx, cy, sc, op in ((70, 200, 0.9, 0.95), (300, 150, 0.6, 0.85), (455, 330, 1.1, 0.95),
+                               (215, 420, 0.7, 0.9), (370, 505, 0.5, 0.8), (120, 540, 0.55, 0.8)):
+            items += wrap_cloud(cx, cy, sc, op=op)
+        items.append(path(periodic_hill_d(600, [(16, 480, 0.3), (10, 160, 1.1), (5, 96, 2.0)]), fill=HILL_FAR))
+        items.append(path(periodic_hill_d(648, [(12, 240, 0.9), (7, 120, 0.2), (3, 60, 1.5)]), fill=HILL_NEAR))
+        # round bushes along the near hills, repeating every 160 so they wrap
+        for k in range(-1, 4):
+            bx = k * 160 + 40
+            for dx, dy, r in ((0, 668, 18), (22, 672, 14), (-18, 674, 12)):
+                items.append(circle(bx + dx, dy, r, fill=HILL_DEEP))
+        items.append(rect(-2, 680, 484, 122, fill=HILL_DEEP))
+        s.add(0, *items)
+        s.save()
+
+    # title backdrop: warmer sky, a soft light behind the big character,
+    # calm plates behind the statistics and the description line
+    s = Svg("fundo", 480, 800)
+    g, items = sky_items("sky", warm=True)
+    s.defs.append(g)
+    s.defs.append(rad_grad("halo", 130, 215, 190, [(0, "#ffffff", 0.55), (0.6, "#ffffff", 0.18), (1, "#ffffff", 0)]))
+    items.append(circle(130, 215, 190, fill="url(#halo)"))
+    for cx, cy, sc, op in ((-10, 150, 0.9, 0.9), (470, 120, 0.7, 0.8), (30, 600, 1.0, 0.9), (440, 640, 1.2, 0.9)):
+        items.append(cloud(cx, cy, sc, op=op))
+    items.append(path(periodic_hill_d(668, [(14, 480, 0.8), (8, 160, 2.2)]), fill=HILL_FAR))
+    items.append(path(periodic_hill_d(712, [(10, 240, 0.4), (6, 120, 1.9)]), fill=HILL_NEAR))
+    items.append(path(periodic_hill_d(764, [(6, 240, 2.4), (4, 96, 0.7)]), fill=HILL_DEEP))
+    items.append(rect(248, 108, 222, 234, rx=22, fill=NAVY, op=0.3))
+    items.append(rect(12, 348, 456, 36, rx=18, fill=NAVY, op=0.3))
+    s.add(0, *items)
+    s.save()
+
+    s = Svg("fundoslider", 200, 120)
+    s.defs.append(rad_grad("st", 100, 60, 60, [(0, "#ffffff", 0.42), (0.5, "#ffffff", 0.2), (1, "#ffffff", 0)],
+                           transform="translate(100 60) scale(1.66 1) translate(-100 -60)"))
+    s.add(0, ellipse(100, 60, 99.5, 59.5, fill="url(#st)"))
+    s.save()
+
+    s = Svg("logo_d", 380, 100)
+    s.add(0, group([rect(30, 40, 320, 40, rx=20, fill=CLOUD),
+                    circle(110, 44, 26, fill=CLOUD), circle(190, 36, 32, fill=CLOUD),
+                    circle(270, 44, 26, fill=CLOUD)], op=0.22))
+    s.save()

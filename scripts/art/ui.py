@@ -1,0 +1,226 @@
+"""Title, HUD and panel images, with path lettering."""
+import math
+from lib import *
+
+LETTER_COLOURS = (RED, YELLOW, GREEN, BLUE, RED, YELLOW, GREEN)
+
+
+def logo():
+    s = Svg("logo", 380, 100)
+    word = "SKYZUPO"
+    h, sw = 52, 11
+    lines, width = text_lines(word, 190, 48, h, tracking=3.4)
+    # split into letters: recompute each glyph on its own so each gets its colour
+    k = h / 10
+    x = 190 - width / 2
+    items_shadow, items_out, items_fill = [], [], []
+    for i, ch in enumerate(word):
+        w = GLYPHS[ch][0]
+        bob = -3 if i % 2 else 2
+        d = " ".join(poly_d([(x + px * k, 48 - h / 2 + bob + py * k) for px, py in pl]) for pl in GLYPHS[ch][1])
+        items_shadow.append(group([path(d, stroke=NAVY, sw=sw + 2 * OW)], transform="translate(0 5)"))
+        items_out.append(path(d, stroke=NAVY, sw=sw + 2 * OW))
+        items_fill.append(path(d, stroke=LETTER_COLOURS[i], sw=sw))
+        items_fill.append(path(d, stroke="#ffffff", sw=2.6, op=0.55,
+                               extra='transform="translate(-1.6 -1.8)"'))
+        x += (w + 3.4) * k
+    s.add(0, *items_shadow, *items_out, *items_fill)
+    s.save()
+
+
+def leaf_d(length, half):
+    return (f"M0 0 Q{f(-half * 1.3)} {f(-length * 0.45)} 0 {f(-length)} "
+            f"Q{f(half * 1.3)} {f(-length * 0.45)} 0 0 Z")
+
+
+def emblem(cx, cy, r, ow):
+    """Moss on a round stone with a two-leaf sprout, inside a round badge."""
+    k = r / 50
+    items = [circle(cx, cy, r - ow / 2, fill="#e8f5ec", stroke=NAVY, sw=ow)]
+    stone = f"M{f(cx - 34 * k)} {f(cy + 26 * k)} Q{f(cx - 36 * k)} {f(cy - 2 * k)} {f(cx)} {f(cy - 4 * k)} " \
+            f"Q{f(cx + 36 * k)} {f(cy - 2 * k)} {f(cx + 34 * k)} {f(cy + 26 * k)} Z"
+    moss = f"M{f(cx - 33 * k)} {f(cy + 10 * k)} Q{f(cx - 32 * k)} {f(cy - 4 * k)} {f(cx)} {f(cy - 5 * k)} " \
+           f"Q{f(cx + 32 * k)} {f(cy - 4 * k)} {f(cx + 33 * k)} {f(cy + 10 * k)} " \
+           f"Q{f(cx + 22 * k)} {f(cy + 4 * k)} {f(cx + 12 * k)} {f(cy + 11 * k)} " \
+           f"Q{f(cx)} {f(cy + 3 * k)} {f(cx - 12 * k)} {f(cy + 11 * k)} " \
+           f"Q{f(cx - 22 * k)} {f(cy + 4 * k)} {f(cx - 33 * k)} {f(cy + 10 * k)} Z"
+    items += [path(stone, fill=STONE, stroke=NAVY, sw=ow),
+              path(moss, fill=MOSS, stroke=NAVY, sw=ow),
+              path(f"M{f(cx)} {f(cy - 5 * k)} L{f(cx)} {f(cy - 16 * k)}", stroke=NAVY, sw=ow),
+              group([path(leaf_d(26 * k, 9 * k), fill=MOSS_L, stroke=NAVY, sw=ow)],
+                    transform=f"translate({f(cx)} {f(cy - 14 * k)}) rotate(-48)"),
+              group([path(leaf_d(30 * k, 10 * k), fill=MOSS, stroke=NAVY, sw=ow)],
+                    transform=f"translate({f(cx)} {f(cy - 14 * k)}) rotate(40)"),
+              rect(cx - 34 * k + ow, cy + 26 * k - ow / 2, 68 * k - 2 * ow, ow, fill=NAVY)]
+    return items
+
+
+def maker():
+    s = Svg("fundo_mossworks", 230, 240)
+    s.add(0, rect(OW / 2, OW / 2, 230 - OW, 240 - OW, rx=26, fill=CREAM, stroke=NAVY),
+          *emblem(115, 98, 62, OW),
+          *text("MOSSWORKS", 115, 198, 19, NAVY, 3.6, tracking=2.4))
+    s.save()
+
+    s = Svg("mossworks", 200, 40)
+    _, tw = text_lines("MOSSWORKS", 0, 0, 15, tracking=2.4)
+    x0 = (200 - (34 + 8 + tw)) / 2  # emblem, gap, word: centred as one mark
+    s.add(0, *emblem(x0 + 17, 20, 17, 2), *text("MOSSWORKS", x0 + 42, 20, 15, "#ffffff", 2.6, outline=NAVY, ow=2,
+                                               tracking=2.4, align="left"))
+    s.save()
+
+
+def labels():
+    s = Svg("ar", 130, 36)
+    s.add(0, rect(OW / 2, 3, 130 - OW, 30, rx=15, fill=GOLD, stroke=NAVY),
+          path(rounded_star_d(20, 18, 8, 3.6), fill="#ffffff", stroke=NAVY, sw=2),
+          *text("RECORD", 74, 18, 14, NAVY, 3, tracking=2.4))
+    s.save()
+
+    # the hint icon `howto` rests over the right end, so the words keep left
+    s = Svg("htp", 200, 36)
+    s.add(0, rect(OW / 2, 3, 200 - OW, 30, rx=15, fill="#ffffff", stroke=NAVY),
+          *text("HOW TO PLAY", 14, 18, 12, NAVY, 2.8, tracking=2.3, align="left"))
+    s.save()
+
+    s = Svg("howto", 60, 60, 2)
+    for k in range(2):
+        dy = 4 if k else 0
+        items = [circle(30, 30, 27, fill=BLUE, stroke=NAVY)]
+        if k:
+            items += [path(poly_d(arc_pts(27, 20, 9, 9, 40, 140)), stroke="#ffffff", sw=2.5),
+                      path(poly_d(arc_pts(27, 20, 14, 14, 50, 130)), stroke="#ffffff", sw=2, op=0.7)]
+        hand = (f"M23 {f(38 + dy)} L23 {f(19 + dy)} Q23 {f(15 + dy)} 27 {f(15 + dy)} Q31 {f(15 + dy)} 31 {f(19 + dy)} "
+                f"L31 {f(29 + dy)} Q39 {f(28 + dy)} 41 {f(33 + dy)} L41 {f(42 + dy)} Q41 {f(50 + dy)} 33 {f(50 + dy)} "
+                f"L29 {f(50 + dy)} Q24 {f(50 + dy)} 21 {f(45 + dy)} L17 {f(38 + dy)} Q16 {f(34 + dy)} 20 {f(34 + dy)} Z")
+        items += [path(hand, fill="#ffffff", stroke=NAVY, sw=2.5),
+                  path(f"M31 {f(33 + dy)} L31 {f(37 + dy)} M36 {f(33 + dy)} L36 {f(37 + dy)}", stroke=BODY_D, sw=1.8)]
+        s.add(k, *items)
+    s.save()
+
+    for name in ("direitos", "direitos_d"):
+        s = Svg(name, 220, 28)
+        s.add(0, *text("© 2026 MOSSWORKS", 110, 14, 13, "#ffffff", 2.4, outline=NAVY, ow=2, tracking=2.4))
+        s.save()
+
+    s = Svg("beta", 90, 90)
+    s.add(0, path(poly_d([(18, -4), (52, -4), (94, 38), (94, 72)], close=True), fill=RED, stroke=NAVY),
+          group(text("BETA", 0, 0, 11, "#ffffff", 2.6, tracking=2.6), transform="translate(60 30) rotate(45)"))
+    s.save()
+
+    s = Svg("taphere", 260, 70, 2)
+    for k in range(2):
+        col = "#ffffff" if k == 0 else GOLD
+        dy = 0 if k == 0 else 4
+        items = text("TAP HERE", 130, 35, 24, col, 5.2, outline=NAVY, tracking=2.8)
+        for ax in (24, 236):
+            items.append(path(poly_d([(ax - 12, 26 + dy), (ax, 40 + dy), (ax + 12, 26 + dy)]), stroke=NAVY, sw=11))
+            items.append(path(poly_d([(ax - 12, 26 + dy), (ax, 40 + dy), (ax + 12, 26 + dy)]), stroke=col, sw=5))
+            items.append(path(poly_d([(ax - 8, 14 + dy), (ax, 22 + dy), (ax + 8, 14 + dy)]), stroke=NAVY, sw=9, op=0.6))
+            items.append(path(poly_d([(ax - 8, 14 + dy), (ax, 22 + dy), (ax + 8, 14 + dy)]), stroke=col, sw=3.5, op=0.6))
+        s.add(k, *items)
+    s.save()
+
+
+def rings():
+    s = Svg("mira", 110, 110, 2)
+    for k in range(2):
+        items = []
+        off = 0 if k == 0 else 22.5
+        for d in range(4):
+            a0 = d * 90 + 12 + off
+            items.append(path(poly_d(arc_pts(55, 55, 44, 44, a0, a0 + 66, 10)), stroke=NAVY, sw=2.5, op=0.55))
+        for d in range(4):
+            a = math.radians(d * 90)
+            c, sn = math.cos(a), -math.sin(a)
+            items.append(path(poly_d([(55 + 36 * c, 55 + 36 * sn), (55 + 52 * c, 55 + 52 * sn)]),
+                              stroke="#ffffff", sw=3, op=0.9))
+        items.append(path(poly_d([(51, 6), (55, 12), (59, 6)], close=True), fill=GOLD if k else "#ffffff",
+                          stroke=NAVY, sw=1.5))
+        s.add(k, *items)
+    s.save()
+
+    s = Svg("selecao", 84, 84, 4)
+    for k, r in enumerate((35, 36, 37, 36)):
+        s.add(k, circle(42, 42, r, stroke=NAVY, sw=8), circle(42, 42, r, stroke=GOLD, sw=4),
+              circle(42, 42, r, stroke="#ffffff", sw=1.2, op=0.6 if k == 2 else 0.3))
+    s.save()
+
+
+def badges():
+    s = Svg("record", 96, 96, 2)
+    for k in range(2):
+        items = [circle(48, 48, 40, fill=GOLD, stroke=NAVY),
+                 path(poly_d(arc_pts(48, 48, 35.5, 35.5, 110, 160)), stroke="#ffffff", sw=2.5, op=0.6),
+                 circle(48, 48, 30, fill=SLATE, stroke=NAVY),
+                 path(rounded_star_d(48, 11, 7, 3.2), fill="#ffffff", stroke=NAVY, sw=2)]
+        if k == 0:  # a spare life is held
+            heart = "M76 86 Q62 76 63 68 Q64 61 70 61 Q74 61 76 65 Q78 61 82 61 Q88 61 89 68 Q90 76 76 86 Z"
+            items.append(path(heart, fill=RED, stroke=NAVY, sw=2.5))
+            items.append(ellipse(68.5, 66, 2, 1.4, fill="#ffffff", op=0.8))
+        s.add(k, *items)
+    s.save()
+
+    s = Svg("relogio", 28, 28)
+    s.add(0, circle(14, 14.8, 10.5, fill="#ffffff", stroke=NAVY),
+          rect(11, 1.2, 6, 3, rx=1.5, fill=NAVY),
+          path("M14 8.8 L14 14.8 L18.2 17.2", stroke=NAVY, sw=2.2),
+          circle(14, 14.8, 1.4, fill=RED))
+    s.save()
+
+    s = Svg("gameoverc", 40, 40)
+    s.add(0, path(rounded_star_d(20, 21, 18, 8.2), fill=GOLD, stroke=NAVY),
+          path(rounded_star_d(20, 21, 10, 4.6), fill="#fff3b0"),
+          circle(15, 15, 1.8, fill="#ffffff"))
+    s.save()
+
+    # drawn over the record row after a time-out: two tabs either side of the
+    # record number, which stays clear between them
+    s = Svg("best5min", 200, 60)
+    for x0, word in ((0, "BEST"), (142, "5 MIN")):
+        s.add(0, rect(x0 + OW / 2, 16, 58 - OW, 28, rx=8, fill=GOLD, stroke=NAVY),
+              *text(word, x0 + 29, 30, 9, NAVY, 2.2, tracking=3))
+    s.save()
+
+
+PANEL_X, PANEL_Y = 40, 190  # the panel stands at (240, 400), 400 x 420
+SLOT_X = (90, 145, 210, 265, 325, 385)
+
+
+def panel():
+    s = Svg("fimdejogo", 400, 420)
+    L = lambda x, y: (x - PANEL_X, y - PANEL_Y)
+    items = [rect(OW / 2, OW / 2, 400 - OW, 420 - OW, rx=28, fill=SLATE, stroke=NAVY)]
+    head = "M1.5 78 L1.5 29.5 Q1.5 1.5 29.5 1.5 L370.5 1.5 Q398.5 1.5 398.5 29.5 L398.5 78 Z"
+    items += [path(head, fill=RED), path("M1.5 78 L398.5 78", stroke=NAVY),
+              rect(OW / 2, OW / 2, 400 - OW, 420 - OW, rx=28, stroke=NAVY)]
+    items += text("GAME OVER", 200, 41, 30, "#ffffff", 6, outline=NAVY, tracking=3)
+    # label above each number; the numbers are drawn by the game in white at y 330, 380, 440
+    for word, y_label, h, (y0, y1) in (("SCORE", 298.5, 13, (312, 348)),
+                                       ("BEST", 357.5, 11, (366, 395)),
+                                       ("XP", 415.5, 12, (425, 455))):
+        lx, ly = L(240, y_label)
+        items += text(word, lx, ly, h, GOLD, 2.8, tracking=2.6)
+        sx, sy = L(165, y0)
+        items.append(rect(sx, sy, 150, y1 - y0, rx=(y1 - y0) / 2, fill=NAVY))
+    # the score track at y 550: one medal slot every 20 points
+    x0, ty = L(SLOT_X[0], 550)
+    x1, _ = L(SLOT_X[-1], 550)
+    items.append(path(f"M{f(x0)} {f(ty)} L{f(x1)} {f(ty)}", stroke=NAVY, sw=10))
+    items.append(path(f"M{f(x0)} {f(ty)} L{f(x1)} {f(ty)}", stroke="#565a7a", sw=4))
+    for i, sxa in enumerate(SLOT_X):
+        cx, _ = L(sxa, 550)
+        items.append(circle(cx, ty, 15, fill=NAVY, stroke=GOLD_D, sw=2.5))
+        items.append(path(rounded_star_d(cx, ty + 1, 7, 3.2), fill="#565a7a"))
+        items += text(str(i * 20), cx, ty + 30, 9, "#c9cde0", 2, tracking=2)
+    s.add(0, *items)
+    s.save()
+
+
+def all_ui():
+    logo()
+    maker()
+    labels()
+    rings()
+    badges()
+    panel()
