@@ -2,37 +2,75 @@
 from lib import *
 
 WALL_W, WALL_H = 88, 1700
-SHAFT_L, SHAFT_R = 6, 82
-CAP_H = 34
+SHAFT_L, SHAFT_R = 6, 82   # the column's body, which is also its collision mask
+CAP_H = 34                 # the capstone slab at the gap end, the full frame wide
+COURSE = 30                # one course of blocks, joint included
+JOINT = 3
+# where the blocks of a course break: a running bond, alternating per course
+BONDS = ((7, 44, 81), (7, 26, 62, 81))
 
 
-def pipe_part(y_gap_end, upper, y_far):
-    """One pipe reaching from y_far (off the frame) to the gap end y_gap_end,
-    with the cap lip at the gap end. Outlines lie inside the drawn box."""
+def block(x0, y0, x1, y1, tone, seed):
+    """One soft block: its darker underside shows below the face, a light dash on top."""
+    w, hgt = x1 - x0, y1 - y0
+    items = [rect(x0, y0, w, hgt, rx=4, fill=BRICK_D),
+             rect(x0, y0, w, hgt - 5, rx=4, fill=tone)]
+    if w > 12:
+        items.append(rect(x0 + 4, y0 + 3, min(w - 10, 6 + (seed * 5) % 14), 3, rx=1.5, fill=BRICK_L))
+    if seed % 3 == 0 and w > 20:  # a couple of pores so the stone is not plastic
+        px = x0 + w * (0.35 + 0.4 * ((seed * 7) % 5) / 5)
+        items += [circle(px, y0 + hgt * 0.55, 1.4, fill=BRICK_D),
+                  circle(px + 5, y0 + hgt * 0.4, 0.9, fill=BRICK_D)]
+    return items
+
+
+def column_part(y_gap_end, upper, y_far):
+    """One half of a wall: a column of terracotta blocks reaching from y_far (off
+    the frame) to the gap end y_gap_end, under a cream capstone slab there.
+    Courses are laid from the capstone outwards, so both halves match at the gap.
+    Outlines lie inside the drawn box; nothing reaches into the gap."""
     h = OW / 2
     if upper:
         cap_y0, cap_y1 = y_gap_end - CAP_H, y_gap_end
-        sh_y0, sh_y1 = y_far, cap_y0 + 2
+        sy0, sy1 = y_far, cap_y0 + 2
     else:
         cap_y0, cap_y1 = y_gap_end, y_gap_end + CAP_H
-        sh_y0, sh_y1 = cap_y1 - 2, y_far
-    items = []
-    # shaft: flat base, a light stripe on the left, a shade band on the right
-    sy0, sy1 = min(sh_y0, sh_y1), max(sh_y0, sh_y1)
-    items += [rect(SHAFT_L, sy0, SHAFT_R - SHAFT_L, sy1 - sy0, fill=PIPE),
-              rect(13, sy0, 9, sy1 - sy0, fill=PIPE_L),
-              rect(26, sy0, 4, sy1 - sy0, fill=PIPE_L),
-              rect(64, sy0, SHAFT_R - 64, sy1 - sy0, fill=PIPE_D)]
-    # a soft shadow under the lip
-    sh = cap_y0 - 8 if upper else cap_y1
-    items.append(rect(SHAFT_L, sh, SHAFT_R - SHAFT_L, 8, fill=NAVY, op=0.18))
+        sy0, sy1 = cap_y1 - 2, y_far
+    sy0, sy1 = min(sy0, sy1), max(sy0, sy1)
+    # the joints are one opaque fill, so the whole body x 6..82 is solid paint
+    items = [rect(SHAFT_L, sy0, SHAFT_R - SHAFT_L, sy1 - sy0, fill=MORTAR)]
+    k = 0
+    while True:
+        if upper:
+            r1 = cap_y0 - k * COURSE
+            r0 = r1 - COURSE
+            if r1 < sy0:
+                break
+        else:
+            r0 = cap_y1 + k * COURSE
+            r1 = r0 + COURSE
+            if r0 > sy1:
+                break
+        cuts = BONDS[k % 2]
+        for j in range(len(cuts) - 1):
+            x0 = cuts[j] + (0 if j == 0 else JOINT / 2)
+            x1 = cuts[j + 1] - (0 if j == len(cuts) - 2 else JOINT / 2)
+            seed = k * 5 + j * 3 + (0 if upper else 2)
+            items += block(x0, r0 + JOINT / 2, x1, r1 - JOINT / 2, BRICK_TONES[seed % 3], seed)
+        k += 1
+    # the slab's soft shadow on the blocks next to it
+    sh = cap_y0 - 7 if upper else cap_y1
+    items.append(rect(SHAFT_L, sh, SHAFT_R - SHAFT_L, 7, fill=NAVY, op=0.16))
     items.append(rect(SHAFT_L + h, sy0 - 10, SHAFT_R - SHAFT_L - OW, sy1 - sy0 + 20, stroke=NAVY))
-    # cap lip
-    items += [rect(h, cap_y0 + h, WALL_W - OW, CAP_H - OW, rx=6, fill=PIPE),
-              rect(8, cap_y0 + 5, 10, CAP_H - 10, rx=3, fill=PIPE_L),
-              rect(22, cap_y0 + 5, 4, CAP_H - 10, rx=2, fill=PIPE_L),
-              rect(66, cap_y0 + 3, 17, CAP_H - 6, rx=4, fill=PIPE_D),
-              rect(h, cap_y0 + h, WALL_W - OW, CAP_H - OW, rx=6, stroke=NAVY)]
+    # capstone: a cream slab with its darker edge below and a bright top rim
+    cw, ch = WALL_W - OW, CAP_H - OW
+    items += [rect(h, cap_y0 + h, cw, ch, rx=10, fill=CAP_D),
+              rect(h, cap_y0 + h, cw, ch - 8, rx=10, fill=CREAM),
+              rect(10, cap_y0 + 6, 34, 4, rx=2, fill="#ffffff", op=0.9),
+              rect(50, cap_y0 + 6, 8, 4, rx=2, fill="#ffffff", op=0.9),
+              circle(70, cap_y0 + 14, 1.6, fill=CAP_D),
+              circle(24, cap_y0 + 17, 1.2, fill=CAP_D),
+              rect(h, cap_y0 + h, cw, ch, rx=10, stroke=NAVY)]
     return items
 
 
@@ -40,14 +78,14 @@ def walls():
     for name, gap in (("cano", 210), ("cano2", 290)):
         top = 850 - gap // 2
         s = Svg(name, WALL_W, WALL_H)
-        s.add(0, *pipe_part(top, True, -20), *pipe_part(top + gap, False, WALL_H + 20))
+        s.add(0, *column_part(top, True, -20), *column_part(top + gap, False, WALL_H + 20))
         s.save()
     # the burst halves of a normal wall
     s = Svg("cup", WALL_W, 850)
-    s.add(0, *pipe_part(745, True, -20))
+    s.add(0, *column_part(745, True, -20))
     s.save()
     s = Svg("cdown", WALL_W, 850)
-    s.add(0, *pipe_part(105, False, 870))
+    s.add(0, *column_part(105, False, 870))
     s.save()
     # solid bodies: collision only, nothing drawn
     for name in ("bcolisao1", "bcolisao2", "bcolisao3", "bcolisao4"):
@@ -103,6 +141,9 @@ def sky_items(gid, warm=False):
     return grad, [rect(0, 0, 480, 800, fill=f"url(#{gid})")]
 
 
+WORDMARK_X, WORDMARK_Y = 310, 56  # spans about x 203..417, y 31..88
+
+
 def backdrops():
     for name in ("bg0", "bg1"):
         s = Svg(name, 480, 800)
@@ -137,6 +178,8 @@ def backdrops():
     items.append(path(periodic_hill_d(764, [(6, 240, 2.4), (4, 96, 0.7)]), fill=HILL_DEEP))
     items.append(rect(248, 108, 222, 234, rx=22, fill=NAVY, op=0.3))
     items.append(rect(12, 348, 456, 36, rx=18, fill=NAVY, op=0.3))
+    # the game's name, in the free sky between the record label and the ribbon
+    items += wordmark(WORDMARK_X, WORDMARK_Y, 32, 8, shadow=4)
     s.add(0, *items)
     s.save()
 

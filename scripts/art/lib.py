@@ -25,7 +25,10 @@ CREAM = "#fff4dc"
 SKY_TOP, SKY_MID, SKY_LOW = "#6ec3ea", "#a6dcf2", "#e4f6f8"
 CLOUD, CLOUD_SH = "#ffffff", "#dcf0fa"
 HILL_FAR, HILL_NEAR, HILL_DEEP = "#a9dccf", "#86c9a0", "#6fb98c"
-PIPE, PIPE_L, PIPE_D = "#56c271", "#9be3a5", "#3a9a58"
+# terracotta blocks with dark warm joints, under a cream capstone
+BRICK_TONES = ("#f29d78", "#ec9270", "#f5ab86")
+BRICK_D, BRICK_L, MORTAR = "#d4795a", "#fcc7a9", "#b9654c"
+CAP_D = "#ebd2a6"
 GRASS, GRASS_L, GRASS_D = "#7ccf52", "#a8e36d", "#5aa83c"
 SAND, SAND_D, SAND_DD = "#f3d497", "#e9c07a", "#d4a35c"
 MOSS, MOSS_D, MOSS_L = "#52b788", "#2d6a4f", "#95d5b2"
@@ -248,6 +251,29 @@ def text(s, x, y, h, colour, sw, outline=None, ow=OW, tracking=2.6, align="cente
 
 # ---------------------------------------------------------------------------
 # Shared pieces
+
+LETTER_COLOURS = (RED, YELLOW, GREEN, BLUE, RED, YELLOW, GREEN)
+
+
+def wordmark(cx, cy, h, sw, tracking=3.4, word="SKYZUPO", shadow=5):
+    """The game's name: bold monoline letters, one colour each, bobbing up and
+    down, over a navy outline and a navy drop shadow. (cx, cy) is the middle."""
+    _, width = text_lines(word, cx, cy, h, tracking=tracking)
+    k = h / 10
+    bob = h / 52 * 2.5
+    x = cx - width / 2
+    items_shadow, items_out, items_fill = [], [], []
+    for i, ch in enumerate(word):
+        w = GLYPHS[ch][0]
+        dy = -bob * 1.2 if i % 2 else bob * 0.8
+        d = " ".join(poly_d([(x + px * k, cy - h / 2 + dy + py * k) for px, py in pl]) for pl in GLYPHS[ch][1])
+        items_shadow.append(group([path(d, stroke=NAVY, sw=sw + 2 * OW)], transform=f"translate(0 {f(shadow)})"))
+        items_out.append(path(d, stroke=NAVY, sw=sw + 2 * OW))
+        items_fill.append(path(d, stroke=LETTER_COLOURS[i % len(LETTER_COLOURS)], sw=sw))
+        items_fill.append(path(d, stroke="#ffffff", sw=sw * 2.6 / 11, op=0.55,
+                               extra=f'transform="translate({f(-sw * 1.6 / 11)} {f(-sw * 1.8 / 11)})"'))
+        x += (w + tracking) * k
+    return items_shadow + items_out + items_fill
 
 def cloud(cx, cy, s, shade=True, op=None, colour=CLOUD, shade_colour=CLOUD_SH):
     """A flat cartoon cloud: puffs over a rounded base, with a soft underside."""

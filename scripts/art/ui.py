@@ -2,29 +2,9 @@
 import math
 from lib import *
 
-LETTER_COLOURS = (RED, YELLOW, GREEN, BLUE, RED, YELLOW, GREEN)
-
-
 def logo():
     s = Svg("logo", 380, 100)
-    word = "SKYZUPO"
-    h, sw = 52, 11
-    lines, width = text_lines(word, 190, 48, h, tracking=3.4)
-    # split into letters: recompute each glyph on its own so each gets its colour
-    k = h / 10
-    x = 190 - width / 2
-    items_shadow, items_out, items_fill = [], [], []
-    for i, ch in enumerate(word):
-        w = GLYPHS[ch][0]
-        bob = -3 if i % 2 else 2
-        d = " ".join(poly_d([(x + px * k, 48 - h / 2 + bob + py * k) for px, py in pl]) for pl in GLYPHS[ch][1])
-        items_shadow.append(group([path(d, stroke=NAVY, sw=sw + 2 * OW)], transform="translate(0 5)"))
-        items_out.append(path(d, stroke=NAVY, sw=sw + 2 * OW))
-        items_fill.append(path(d, stroke=LETTER_COLOURS[i], sw=sw))
-        items_fill.append(path(d, stroke="#ffffff", sw=2.6, op=0.55,
-                               extra='transform="translate(-1.6 -1.8)"'))
-        x += (w + 3.4) * k
-    s.add(0, *items_shadow, *items_out, *items_fill)
+    s.add(0, *wordmark(190, 48, 52, 11))
     s.save()
 
 

@@ -189,7 +189,7 @@ constexpr wall_case wall_cases[] = {
     {"cano2", "bcolisao3", "bcolisao4", 290},
 };
 
-TEST(sprite_table, wall_bodies_leave_the_gap_open_and_stay_inside_the_shaft) {
+TEST(sprite_table, wall_bodies_leave_the_gap_open_and_stay_inside_the_column) {
     for (const wall_case& c : wall_cases) {
         SCOPED_TRACE(std::string(c.wall));
         const sprite_info *wall = find_row(c.wall), *up = find_row(c.upper),
@@ -200,7 +200,7 @@ TEST(sprite_table, wall_bodies_leave_the_gap_open_and_stay_inside_the_shaft) {
             EXPECT_EQ(body->height, wall->height);
             EXPECT_EQ(body->origin_x, wall->origin_x);
             EXPECT_EQ(body->origin_y, wall->origin_y);
-            // the shaft is x 6..82; the cap lip beyond it forgives a graze
+            // the column is x 6..82; the wider capstone beyond it forgives a graze
             EXPECT_GE(body->mask.left, 6);
             EXPECT_LE(body->mask.right, 82);
         }
@@ -260,7 +260,7 @@ TEST(sprite_images, every_svg_loads_at_its_table_size) {
 
 // A hit must never come from a place where the picture shows nothing, and the
 // gap must be truly empty: sample the rasterised wall inside and between masks.
-TEST(sprite_images, wall_masks_cover_the_drawn_pipe_and_the_gap_is_empty) {
+TEST(sprite_images, wall_masks_cover_the_drawn_column_and_the_gap_is_empty) {
     for (const wall_case& c : wall_cases) {
         SCOPED_TRACE(std::string(c.wall));
         const auto wall = load(c.wall);
@@ -288,6 +288,35 @@ TEST(sprite_images, wall_masks_cover_the_drawn_pipe_and_the_gap_is_empty) {
                     seen = std::max(seen, invisible->alpha(x, y));
             EXPECT_EQ(seen, 0) << body << " is collision only and draws nothing";
         }
+    }
+}
+
+// A wall bursts into cup and cdown where it stood: if their pictures were not the
+// wall's own two halves, blocks and capstones would jump in the frame it breaks.
+TEST(sprite_images, burst_halves_show_the_two_halves_of_the_wall) {
+    const auto wall = load("cano"), cup = load("cup"), cdown = load("cdown");
+    ASSERT_TRUE(wall && cup && cdown);
+    struct half_case {
+        std::string_view name;
+        const pixels* half;
+        int wall_y0; // the wall's row that lies on the half's first row
+    };
+    for (const half_case& c : {half_case{"cup", &*cup, 0}, half_case{"cdown", &*cdown, 850}}) {
+        SCOPED_TRACE(std::string(c.name));
+        ASSERT_EQ(c.half->w, wall->w);
+        ASSERT_EQ(c.half->h, 850);
+        int worst = 0, worst_x = 0, worst_y = 0;
+        for (int y = 0; y < c.half->h; ++y)
+            for (int x = 0; x < c.half->w; ++x)
+                for (int ch = 0; ch < 4; ++ch) {
+                    const int d = std::abs(c.half->at(x, y)[ch] - wall->at(x, y + c.wall_y0)[ch]);
+                    if (d > worst) {
+                        worst = d;
+                        worst_x = x;
+                        worst_y = y;
+                    }
+                }
+        EXPECT_LE(worst, 4) << "differs from the wall at " << worst_x << "," << worst_y;
     }
 }
 
