@@ -46,14 +46,14 @@ constexpr sprite_info rows[] = {
     // pass counts anywhere along the wall's column.
     {"cano", 88, 1700, 44, 850, 1, 0, {0, 0, 88, 1700}, true},
     {"cano2", 88, 1700, 44, 850, 1, 0, {0, 0, 88, 1700}, true},
-    // Solid bodies of a cano: the shaft's width (x 6..82), not the cap lip's,
-    // so the lip's outer 6 units forgive a graze; the 210 gap runs y 745..955.
+    // Solid bodies of a cano: the column's width (x 6..82), not the capstone's,
+    // so the capstone's outer 6 units forgive a graze; the 210 gap runs y 745..955.
     {"bcolisao1", 88, 1700, 44, 850, 1, 0, {6, 0, 82, 745}, true},
     {"bcolisao2", 88, 1700, 44, 850, 1, 0, {6, 955, 82, 1700}, true},
     // The same for cano2, whose wider gap of 290 runs y 705..995.
     {"bcolisao3", 88, 1700, 44, 850, 1, 0, {6, 0, 82, 705}, true},
     {"bcolisao4", 88, 1700, 44, 850, 1, 0, {6, 995, 82, 1700}, true},
-    // Burst halves of a cano: their shafts, as drawn, clear the bodies they touch.
+    // Burst halves of a cano: their columns, as drawn, clear the bodies they touch.
     {"cup", 88, 850, 44, 850, 1, 0, {6, 0, 82, 745}, true},
     {"cdown", 88, 850, 44, 0, 1, 0, {6, 105, 82, 850}, true},
     // Tiles start 294 apart: 300 wide leaves a 6-unit overlap and never a hole;

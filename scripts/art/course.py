@@ -2,7 +2,7 @@
 from lib import *
 
 WALL_W, WALL_H = 88, 1700
-SHAFT_L, SHAFT_R = 6, 82   # the column's body, which is also its collision mask
+COLUMN_L, COLUMN_R = 6, 82  # the column's body, which is also its collision mask
 CAP_H = 34                 # the capstone slab at the gap end, the full frame wide
 COURSE = 30                # one course of blocks, joint included
 JOINT = 3
@@ -38,7 +38,7 @@ def column_part(y_gap_end, upper, y_far):
         sy0, sy1 = cap_y1 - 2, y_far
     sy0, sy1 = min(sy0, sy1), max(sy0, sy1)
     # the joints are one opaque fill, so the whole body x 6..82 is solid paint
-    items = [rect(SHAFT_L, sy0, SHAFT_R - SHAFT_L, sy1 - sy0, fill=MORTAR)]
+    items = [rect(COLUMN_L, sy0, COLUMN_R - COLUMN_L, sy1 - sy0, fill=MORTAR)]
     k = 0
     while True:
         if upper:
@@ -60,8 +60,8 @@ def column_part(y_gap_end, upper, y_far):
         k += 1
     # the slab's soft shadow on the blocks next to it
     sh = cap_y0 - 7 if upper else cap_y1
-    items.append(rect(SHAFT_L, sh, SHAFT_R - SHAFT_L, 7, fill=NAVY, op=0.16))
-    items.append(rect(SHAFT_L + h, sy0 - 10, SHAFT_R - SHAFT_L - OW, sy1 - sy0 + 20, stroke=NAVY))
+    items.append(rect(COLUMN_L, sh, COLUMN_R - COLUMN_L, 7, fill=NAVY, op=0.16))
+    items.append(rect(COLUMN_L + h, sy0 - 10, COLUMN_R - COLUMN_L - OW, sy1 - sy0 + 20, stroke=NAVY))
     # capstone: a cream slab with its darker edge below and a bright top rim
     cw, ch = WALL_W - OW, CAP_H - OW
     items += [rect(h, cap_y0 + h, cw, ch, rx=10, fill=CAP_D),

@@ -42,10 +42,12 @@ def maker():
           *text("MOSSWORKS", 115, 198, 19, NAVY, 3.6, tracking=2.4))
     s.save()
 
+    # TAP HERE sits just above (240, 600 against 240, 630), so the mark keeps
+    # to the lower part of its frame: y 8..38, on screen about 618..648
     s = Svg("mossworks", 200, 40)
-    _, tw = text_lines("MOSSWORKS", 0, 0, 15, tracking=2.4)
-    x0 = (200 - (34 + 8 + tw)) / 2  # emblem, gap, word: centred as one mark
-    s.add(0, *emblem(x0 + 17, 20, 17, 2), *text("MOSSWORKS", x0 + 42, 20, 15, "#ffffff", 2.6, outline=NAVY, ow=2,
+    _, tw = text_lines("MOSSWORKS", 0, 0, 14, tracking=2.4)
+    x0 = (200 - (30 + 8 + tw)) / 2  # emblem, gap, word: centred as one mark
+    s.add(0, *emblem(x0 + 15, 23, 15, 2), *text("MOSSWORKS", x0 + 38, 23, 14, "#ffffff", 2.5, outline=NAVY, ow=2,
                                                tracking=2.4, align="left"))
     s.save()
 
@@ -78,9 +80,21 @@ def labels():
         s.add(k, *items)
     s.save()
 
+    # The notice rests at (240, 730), its frame's left edge at screen x 130, and
+    # the HOW TO PLAY pill starts at x 262: the words keep to frame x 0..124.
+    # That small, thin strokes and wide tracking keep navy between the letters,
+    # and the words are set one by one with a narrower space between them.
+    h, t, sw, ow, gap = 8.6, 3.0, 1.6, 1.3, 6.0
+    x = sw / 2 + ow + 0.3
+    items = []
+    for word in ("©", "2026", "MOSSWORKS"):
+        _, tw = text_lines(word, 0, 0, h, tracking=t)
+        items += text(word, x, 14, h, "#ffffff", sw, outline=NAVY, ow=ow, tracking=t, align="left")
+        x += tw + gap
+    assert x - gap + sw / 2 + ow <= 124, "rights notice runs into the HOW TO PLAY pill"
     for name in ("direitos", "direitos_d"):
         s = Svg(name, 220, 28)
-        s.add(0, *text("© 2026 MOSSWORKS", 110, 14, 13, "#ffffff", 2.4, outline=NAVY, ow=2, tracking=2.4))
+        s.add(0, *items)
         s.save()
 
     s = Svg("beta", 90, 90)
@@ -92,12 +106,14 @@ def labels():
     for k in range(2):
         col = "#ffffff" if k == 0 else GOLD
         dy = 0 if k == 0 else 4
-        items = text("TAP HERE", 130, 35, 24, col, 5.2, outline=NAVY, tracking=2.8)
+        # upper part of the frame (y 7..48, on screen about 572..613): the maker
+        # mark at (240, 630) fills the space just below
+        items = text("TAP HERE", 130, 25, 24, col, 5.2, outline=NAVY, tracking=2.8)
         for ax in (24, 236):
-            items.append(path(poly_d([(ax - 12, 26 + dy), (ax, 40 + dy), (ax + 12, 26 + dy)]), stroke=NAVY, sw=11))
-            items.append(path(poly_d([(ax - 12, 26 + dy), (ax, 40 + dy), (ax + 12, 26 + dy)]), stroke=col, sw=5))
-            items.append(path(poly_d([(ax - 8, 14 + dy), (ax, 22 + dy), (ax + 8, 14 + dy)]), stroke=NAVY, sw=9, op=0.6))
-            items.append(path(poly_d([(ax - 8, 14 + dy), (ax, 22 + dy), (ax + 8, 14 + dy)]), stroke=col, sw=3.5, op=0.6))
+            items.append(path(poly_d([(ax - 12, 24 + dy), (ax, 38 + dy), (ax + 12, 24 + dy)]), stroke=NAVY, sw=11))
+            items.append(path(poly_d([(ax - 12, 24 + dy), (ax, 38 + dy), (ax + 12, 24 + dy)]), stroke=col, sw=5))
+            items.append(path(poly_d([(ax - 8, 12 + dy), (ax, 20 + dy), (ax + 8, 12 + dy)]), stroke=NAVY, sw=9, op=0.6))
+            items.append(path(poly_d([(ax - 8, 12 + dy), (ax, 20 + dy), (ax + 8, 12 + dy)]), stroke=col, sw=3.5, op=0.6))
         s.add(k, *items)
     s.save()
 
