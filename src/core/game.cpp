@@ -1,17 +1,30 @@
 #include "core/game.hpp"
 
 #include "assets/sprite_table.hpp"
+#include "core/controle.hpp"
 #include "core/record_file.hpp"
 
 namespace sky {
 
+namespace {
+// Two quick taps must arrive as two ordinary presses. The desktop and the
+// headless backend have no double-tap gesture, so there is nothing to turn
+// off; a touch platform that has one switches it off here.
+void turn_off_double_tap(world&) {}
+} // namespace
+
 void skyzupo_hooks::start_up(world& w) {
+    // A fresh record gives every field its start-up value (the member
+    // initialisers, in the order of the record).
     gs(w) = game_state{};
+    turn_off_double_tap(w);
     load_record_file(w);
 }
 
 void skyzupo_hooks::enter_screen(world& w) {
-    // The screen's own start script reseeds from the clock.
+    // The screen's entities first, then its own start script.
+    w.create<controle>(0, 0);
+    // LATER(experience cheat): create the first spot of the hidden XP bonus here.
     w.random().reseed_from_clock();
 }
 

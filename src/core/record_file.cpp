@@ -1,6 +1,7 @@
 #include "core/record_file.hpp"
 
 #include "core/game_state.hpp"
+#include "platform/runtime/numeric.hpp"
 
 namespace sky {
 
@@ -17,6 +18,14 @@ void load_record_file(world& w) {
 
 void save_record(world& w, std::string_view key, double value) {
     w.write_number(record_section, key, value);
+}
+
+void save_device_record(world& w) {
+    game_state& g = gs(w);
+    if (gt(g.recorde, g.devicerecord)) {
+        g.devicerecord = g.recorde;
+        save_record(w, "devicerecordd", g.devicerecord);
+    }
 }
 
 } // namespace sky

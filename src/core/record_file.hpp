@@ -13,5 +13,8 @@ inline constexpr std::string_view record_section = "save1";
 void load_record_file(world& w);
 // Writes one key of the record section.
 void save_record(world& w, std::string_view key, double value);
+// The device record only grows: when `recorde` is above `devicerecord`, it
+// takes the record and "devicerecordd" is written with it.
+void save_device_record(world& w);
 
 } // namespace sky

@@ -106,8 +106,9 @@ TEST(collisions, masks_scale_with_the_image_and_a_destroyed_entity_stops_collidi
     h.hits.clear();
     h.die_on_first = true;
     bw.w.create<target>(100, 100);
-    bw.frame();
+    bw.w.step_frame(); // looked at before the frame ends and frees it
     EXPECT_EQ(h.hits.size(), 1u) << "nothing reaches an entity after its destruction";
+    bw.w.finish_frame();
 }
 
 struct successor final : entity {

@@ -140,10 +140,9 @@ struct killer final : entity {
 };
 
 TEST_F(order, destroying_runs_the_removal_at_once_and_the_destroyer_goes_on) {
-    auto& d = bw.w.create<doomed>(50, 50);
+    const std::string D = std::to_string(bw.w.create<doomed>(50, 50).id());
     bw.w.create<killer>(0, 0);
-    bw.frame();
-    const std::string D = std::to_string(d.id());
+    bw.frame(); // the removed entity is freed as the frame ends
     ASSERT_EQ(bw.journal.size(), 2u);
     EXPECT_EQ(bw.journal[0], D + ":destroy, exists=0");
     EXPECT_TRUE(bw.journal[1].ends_with("after destroy"));

@@ -1,0 +1,15 @@
+#pragma once
+// The companion of player 1's floor crack, drawn in view 0 only.
+#include "core/depths.hpp"
+#include "platform/runtime/entity.hpp"
+
+namespace sky {
+
+struct rachaduraauxp1 final : entity {
+    static constexpr std::string_view kind_name = "rachaduraauxp1";
+
+    rachaduraauxp1() { depth = depth::crack; }
+    void draw(world& w, canvas& c) override;
+};
+
+} // namespace sky

@@ -1,0 +1,15 @@
+#pragma once
+// The companion of player 2's floor crack, drawn in view 1 only.
+#include "core/depths.hpp"
+#include "platform/runtime/entity.hpp"
+
+namespace sky {
+
+struct rachaduraauxp2 final : entity {
+    static constexpr std::string_view kind_name = "rachaduraauxp2";
+
+    rachaduraauxp2() { depth = depth::crack; }
+    void draw(world& w, canvas& c) override;
+};
+
+} // namespace sky

@@ -1,0 +1,53 @@
+#include "player/body_draw.hpp"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "core/game_state.hpp"
+#include "platform/runtime/numeric.hpp"
+
+namespace sky {
+
+namespace {
+
+struct palette {
+    std::string_view skin;
+    std::string_view back;
+};
+
+// Palette 0 is the plain white character; 1 to 4 red, green, yellow, blue.
+constexpr std::array<palette, 5> palettes{{
+    {"zupoanim_pele", "tb"},
+    {"zupoanim_pelered", "tb_red"},
+    {"zupoanim_pelegreen", "tb_green"},
+    {"zupoanim_peleyellow", "tb_yellow"},
+    {"zupoanim_peleblue", "tb_blue"},
+}};
+
+std::size_t palette_index(double cor) {
+    const double c = std::round(cor);
+    return c < 0 ? 0 : c > 4 ? 4 : static_cast<std::size_t>(c);
+}
+
+} // namespace
+
+void draw_p1_body(world& w, canvas& c, const entity& body, const body_look& look) {
+    const game_state& g = gs(w);
+    const double x = body.x, y = body.y, a = look.angle;
+    c.image("zupoanim", look.frame, x, y, 1, 1, a);
+    if (truthy(g.bonusccolors)) {
+        const rgb custom = make_rgb(g.cred, g.cgreen, g.cblue);
+        // The custom colour always shows its skin, half see-through.
+        c.image("zupoanim_pele", look.frame, x, y, 1, 1, a, custom, g.alphapele);
+        if (look.back) c.image("tb", look.cont, x, y, 1, 1, a, custom, 1);
+    } else {
+        const std::size_t p = palette_index(g.cor);
+        // Only palette 0 may leave its (white) skin out.
+        if (p != 0 || look.skin) c.image(palettes[p].skin, look.frame, x, y, 1, 1, a);
+        if (look.back) c.image(palettes[p].back, look.cont, x, y, 1, 1, a);
+    }
+    c.image("olhinho", g.iolhinho, x, y, 1, 1, a);
+}
+
+} // namespace sky

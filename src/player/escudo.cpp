@@ -1,0 +1,70 @@
+#include "player/escudo.hpp"
+
+#include "core/game_state.hpp"
+#include "course/bcolisao1.hpp"
+#include "course/bcolisao2.hpp"
+#include "course/bcolisao3.hpp"
+#include "course/bcolisao4.hpp"
+#include "course/piso.hpp"
+#include "platform/runtime/numeric.hpp"
+#include "platform/runtime/world.hpp"
+#include "player/zupo.hpp"
+#include "player/zupo_bateu.hpp"
+#include "player/zupo_morreu.hpp"
+#include "player/zupo_sm.hpp"
+
+namespace sky {
+
+namespace {
+template <class T> void follow(world& w, entity& e) {
+    if (T* body = w.first<T>()) {
+        e.x = body->x;
+        e.y = body->y;
+    }
+}
+} // namespace
+
+void escudo::create(world& w) {
+    game_state& g = gs(w);
+    // One shield per game screen: a later one goes at once.
+    if (eq(g.umescudoporpartida, 0))
+        w.destroy(*this);
+    else if (eq(g.umescudoporpartida, 1))
+        g.umescudoporpartida = 0;
+    autodestruir = 0;
+    energia = 90;
+    auxanim = 0;
+}
+
+kind_list escudo::collides_with() const {
+    return kinds<bcolisao1, bcolisao2, bcolisao3, bcolisao4, piso>();
+}
+
+// A later contact does not restart the countdown: the flag only goes up.
+void escudo::collide(world&, entity&) {
+    autodestruir = 1;
+}
+
+void escudo::end_step(world& w) {
+    // The flyer is followed even while the world stands still.
+    follow<zupo>(w, *this);
+    follow<zupo_sm>(w, *this);
+    follow<zupo_bateu>(w, *this);
+    follow<zupo_morreu>(w, *this);
+    if (truthy(autodestruir)) {
+        energia -= 1;
+        if (le(energia, 0)) w.destroy(*this);
+    }
+    if (lt(auxanim, 3))
+        auxanim += 1;
+    else
+        auxanim = 0;
+}
+
+void escudo::draw(world&, canvas& c) {
+    // Dying, it shows three frames in four.
+    if (truthy(autodestruir) && !lt(auxanim, 3)) return;
+    c.image("escudo", image_index, x, y);
+}
+
+} // namespace sky

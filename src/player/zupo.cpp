@@ -1,0 +1,216 @@
+#include "player/zupo.hpp"
+
+#include "core/game_state.hpp"
+#include "core/sfx.hpp"
+#include "course/bcolisao1.hpp"
+#include "course/bcolisao2.hpp"
+#include "course/bcolisao3.hpp"
+#include "course/bcolisao4.hpp"
+#include "course/bg1.hpp"
+#include "course/cano.hpp"
+#include "course/cano2.hpp"
+#include "course/piso.hpp"
+#include "effects/particle2.hpp"
+#include "effects/rastro.hpp"
+#include "effects/spark.hpp"
+#include "modes/acaboupvp.hpp"
+#include "modes/ghostcontrole.hpp"
+#include "modes/resultadospvp.hpp"
+#include "modes/zupo_morreup2.hpp"
+#include "modes/zupop2.hpp"
+#include "platform/runtime/numeric.hpp"
+#include "platform/runtime/world.hpp"
+#include "player/body_draw.hpp"
+#include "player/dummyp1.hpp"
+#include "player/escudo.hpp"
+#include "player/zupo_bateu.hpp"
+#include "player/zupo_morreu.hpp"
+#include "player/zupo_neutro.hpp"
+#include "scoring/fimdejogo.hpp"
+#include "scoring/pass_rule.hpp"
+#include "screens/ar.hpp"
+#include "screens/bigzupo.hpp"
+#include "screens/cadeadodead.hpp"
+#include "screens/fundo.hpp"
+#include "screens/fundoslider.hpp"
+#include "screens/howto.hpp"
+#include "screens/htp.hpp"
+#include "screens/menu.hpp"
+#include "screens/mira.hpp"
+#include "screens/nooo.hpp"
+
+namespace sky {
+
+namespace {
+
+constexpr double start_zone_y = 640; // presses from here down start a game
+constexpr double locked_press_y = 500;
+
+template <class T> void destroy_all(world& w) {
+    for (T* e : w.all<T>())
+        w.destroy(*e);
+}
+
+// Gravity and a fixed upward speed, whatever the speed was; frozen again at
+// once while a game-over panel is up (the five-minute time-out).
+void flap(world& w, zupo& z) {
+    const game_state& g = gs(w);
+    z.p1anim = 0;
+    w.ring_burst(z.x, z.y - 10);
+    z.gravity = g.gravidade;
+    z.gravity_direction = 270;
+    z.vspeed = g.impulso;
+    if (w.exists<fimdejogo>()) z.hspeed = z.vspeed = z.gravity = 0;
+    z.sobe = 1;
+}
+
+void freeze(zupo& z) {
+    z.hspeed = z.vspeed = z.gravity = 0;
+}
+
+} // namespace
+
+void zupo::create(world& w) {
+    // A dead body still lies on the floor: this game is over, so no flyer.
+    if (w.exists<zupo_morreu>()) w.destroy(*this);
+    gs(w).eixo = 0;
+    sobe = 0;
+    cont = 0;
+    set_alarm(0, 2);
+    w.create<dummyp1>(x, y);
+    p1anim = 0;
+}
+
+void zupo::alarm(world&, int index) {
+    if (index != 0) return;
+    cont += 1;
+    set_alarm(0, 2);
+}
+
+void zupo::press(world& w, double /*px*/, double py) {
+    game_state& g = gs(w);
+    if (w.exists<ar>() && ge(py, start_zone_y)) g.inicio = 0;
+
+    // After a five-minute time-out nothing starts; low presses get the refusal flash.
+    if (eq(g.rframes, -99)) {
+        if (!w.exists<fimdejogo>() && ge(py, locked_press_y)) w.create<nooo>(155, 170);
+        return;
+    }
+    // No tap reaches a character at or above the top edge.
+    if (!eq(g.inicio, 0) || !gt(y, 0)) return;
+
+    destroy_all<ar>(w);
+    destroy_all<htp>(w);
+    destroy_all<howto>(w);
+    destroy_all<mira>(w);
+    destroy_all<menu>(w); // takes its buttons with it
+    destroy_all<cadeadodead>(w);
+    destroy_all<bigzupo>(w);
+    destroy_all<fundo>(w);
+    destroy_all<fundoslider>(w);
+
+    if (truthy(g.bonusp2) && !w.exists<zupop2>() && !w.exists<zupo_morreup2>()) {
+        // LATER(two-player): create zupop2 and controleviews here
+    }
+    if (truthy(g.bonusghost) && !w.exists<ghostcontrole>()) {
+        // LATER(ghost run): create ghostcontrole at (0, 0) and ai at the character here
+    }
+    if (!w.exists<escudo>() && truthy(g.bonusmagicshield)) w.create<escudo>(x, y);
+
+    if (!truthy(g.bonusp2)) {
+        sfx(w, "bump");
+        // The ghost records the frame of every tapped flap.
+        g.padrao1t.set(g.padrao1tind, g.padrao1f);
+        g.padrao1tind += 1;
+        if (lt(g.padrao1tmax, g.padrao2tmax)) g.padrao1tmax = g.padrao1tind;
+        for (int n = 0; n < 3; ++n)
+            w.create<particle2>(x, y);
+        flap(w, *this);
+    }
+
+    if (!w.exists<resultadospvp>() && !w.exists<acaboupvp>() && eq(g.podemover, 0)) {
+        g.podemover = 1;
+        w.create<piso>(480, 690);
+        w.create<bg1>(0, 0);
+    }
+}
+
+void zupo::step(world& w) {
+    game_state& g = gs(w);
+    p1anim += 1;
+    // A finished match freezes the first player; the removal leaves a zupo_neutro.
+    if (w.exists<resultadospvp>()) w.destroy(*this);
+    if (w.exists<zupo_morreup2>()) {
+        g.podemover = 0;
+        freeze(*this);
+    }
+    // The pad's or the Z key's flap: no puffs, nothing recorded for the ghost.
+    if (!w.exists<acaboupvp>() && truthy(g.pulap1)) {
+        g.pulap1 = 0;
+        sfx(w, "bump");
+        flap(w, *this);
+    }
+    if (truthy(g.bonustrajectories) && ne(gravity, 0)) w.create<rastro>(x, y);
+
+    // Falling tilt, only while the world moves: down to -180 at 10 a frame.
+    if (truthy(g.podemover) && !truthy(sobe)) {
+        if (gt(g.eixo, -180)) g.eixo -= 10;
+        if (lt(g.eixo, -180)) g.eixo = -180;
+    }
+    // Rising tilt: back to 0 at 40 a frame; rising ends once the speed points down.
+    if (truthy(sobe)) {
+        if (lt(g.eixo, 0)) g.eixo += 40;
+        if (ge(g.eixo, 0)) g.eixo = 0;
+        if (gt(vspeed, 0)) sobe = 0;
+    }
+}
+
+kind_list zupo::collides_with() const {
+    return kinds<bcolisao1, bcolisao2, bcolisao3, bcolisao4, piso, cano, cano2>();
+}
+
+void zupo::collide(world& w, entity& other) {
+    game_state& g = gs(w);
+    if (other.is<bcolisao1>() || other.is<bcolisao2>() || other.is<bcolisao3>() ||
+        other.is<bcolisao4>()) {
+        if (w.exists<escudo>()) return; // the shield makes the bodies harmless
+        g.podemover = 0;
+        w.destroy(*this);
+    } else if (other.is<piso>()) {
+        g.podemover = 0;
+        w.destroy(*this);
+    } else if (auto* c = other.as<cano>()) {
+        pass_rule(w, x, c->x, c->ativo);
+    } else if (auto* c2 = other.as<cano2>()) {
+        pass_rule(w, x, c2->x, c2->ativo);
+    }
+}
+
+void zupo::end_step(world& w) {
+    if (w.exists<fimdejogo>()) freeze(*this);
+}
+
+void zupo::destroy(world& w) {
+    if (w.exists<resultadospvp>()) {
+        w.create<zupo_neutro>(x, y);
+        return;
+    }
+    sfx(w, "bateu");
+    w.create<spark>(x, y);
+    if (eq(gs(w).vida, 1))
+        w.create<zupo_bateu>(x, y);
+    else if (eq(gs(w).vida, 0))
+        w.create<zupo_morreu>(x, y);
+}
+
+void zupo::draw(world& w, canvas& c) {
+    const game_state& g = gs(w);
+    if (c.view_index() != 0) return;
+    // The title shows its own large character instead.
+    if (w.exists<mira>() || w.exists<ar>()) return;
+    if (truthy(g.bonustrajectories) && eq(g.inicio, 0)) c.image("trajetoria", image_index, x, y);
+    const double wing = lt(p1anim, 10) ? 0 : le(p1anim, 20) ? 1 : 2;
+    draw_p1_body(w, c, *this, body_look{wing, g.eixo, true, true, cont});
+}
+
+} // namespace sky

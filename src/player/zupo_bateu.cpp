@@ -1,0 +1,56 @@
+#include "player/zupo_bateu.hpp"
+
+#include "core/game_state.hpp"
+#include "course/cano.hpp"
+#include "platform/runtime/numeric.hpp"
+#include "platform/runtime/world.hpp"
+#include "player/body_draw.hpp"
+#include "player/bomb.hpp"
+#include "player/zupo_sm.hpp"
+
+namespace sky {
+
+void zupo_bateu::create(world&) {
+    // The spin starts from upright, whatever the tilt at the crash.
+    i = 0;
+    gravity = 0.6;
+    gravity_direction = 270;
+    hspeed = -10;
+    vspeed = -12;
+    cont = 0;
+    set_alarm(0, 2);
+}
+
+void zupo_bateu::alarm(world&, int index) {
+    if (index != 0) return;
+    cont += 1;
+    set_alarm(0, 2);
+}
+
+void zupo_bateu::step(world&) {
+    i += 20;
+}
+
+void zupo_bateu::outside(world& w) {
+    w.destroy(*this);
+}
+
+// Only the normal wall takes a bomb; the wide-gap wall is left alone.
+kind_list zupo_bateu::collides_with() const {
+    return kinds<cano>();
+}
+
+void zupo_bateu::collide(world& w, entity& other) {
+    if (other.is<cano>()) w.create<bomb>(other.x, other.y);
+}
+
+void zupo_bateu::destroy(world& w) {
+    if (eq(gs(w).vida, 1)) w.create<zupo_sm>(-20, 400);
+}
+
+void zupo_bateu::draw(world& w, canvas& c) {
+    if (c.view_index() != 0) return;
+    draw_p1_body(w, c, *this, body_look{1, i, true, true, cont});
+}
+
+} // namespace sky

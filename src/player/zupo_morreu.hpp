@@ -1,0 +1,25 @@
+#pragma once
+// The first player hit without a spare life: the body jumps, turns over and
+// falls to the floor, where its landing raises the game-over panel.
+#include "core/depths.hpp"
+#include "platform/runtime/entity.hpp"
+
+namespace sky {
+
+struct zupo_morreu final : entity {
+    static constexpr std::string_view kind_name = "zupo_morreu";
+    static constexpr std::string_view image_name = "zupoanim";
+
+    double cont = 0; // back-layer frame, +1 every 2 frames
+
+    zupo_morreu() { depth = depth::body; }
+    void create(world& w) override;
+    void alarm(world& w, int index) override;
+    void step(world& w) override;
+    kind_list collides_with() const override;
+    void collide(world& w, entity& other) override;
+    void draw(world& w, canvas& c) override;
+    SKY_FIELDS(cont)
+};
+
+} // namespace sky

@@ -1,0 +1,60 @@
+#include "player/zupo_sm.hpp"
+
+#include "core/game_state.hpp"
+#include "core/sfx.hpp"
+#include "effects/rastro.hpp"
+#include "platform/runtime/numeric.hpp"
+#include "platform/runtime/world.hpp"
+#include "player/body_draw.hpp"
+#include "player/eco.hpp"
+#include "player/zupo.hpp"
+
+namespace sky {
+
+namespace {
+constexpr double home_x = 240; // the flyer's column
+} // namespace
+
+void zupo_sm::create(world& w) {
+    sfx(w, "zuposm");
+    gs(w).vida = 0; // the spare life is spent now
+    hspeed = 10;
+    cont = 0;
+    set_alarm(0, 2);
+}
+
+void zupo_sm::alarm(world&, int index) {
+    if (index != 0) return;
+    cont += 1;
+    set_alarm(0, 2);
+}
+
+void zupo_sm::step(world& w) {
+    game_state& g = gs(w);
+    if (truthy(g.bonustrajectories)) w.create<rastro>(x, y);
+    if (ge(x, home_x)) {
+        x = home_x;
+        hspeed = 0;
+    }
+    if (eq(hspeed, 0)) {
+        sfx(w, "bump");
+        // The new flyer's own create runs first; the values below replace its own.
+        zupo& z = w.create<zupo>(x, y);
+        z.p1anim = 50;
+        z.sobe = 1;
+        z.gravity = g.gravidade;
+        z.gravity_direction = 270;
+        g.eixo = -90;
+        w.destroy(*this);
+        w.create<eco>(x, y);
+        g.podemover = 1;
+    }
+}
+
+void zupo_sm::draw(world& w, canvas& c) {
+    if (c.view_index() != 0) return;
+    // Drawn facing its way in, to the right, whatever the tilt holds.
+    draw_p1_body(w, c, *this, body_look{2, 270, false, true, cont});
+}
+
+} // namespace sky

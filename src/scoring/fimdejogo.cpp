@@ -1,0 +1,119 @@
+#include "scoring/fimdejogo.hpp"
+
+#include "core/game_state.hpp"
+#include "core/number_text.hpp"
+#include "core/record_file.hpp"
+#include "core/sfx.hpp"
+#include "modes/joystickp1.hpp"
+#include "modes/joystickp2.hpp"
+#include "modes/resultadospvp.hpp"
+#include "platform/runtime/numeric.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace sky {
+
+namespace {
+
+constexpr double delay_frames = 90;
+constexpr double timed_out = -99; // rframes after the five-minute clock ran out
+
+template <class T> void destroy_all(world& w) {
+    for (T* e : w.all<T>())
+        w.destroy(*e);
+}
+
+// The marker steps along the panel's scale every 20 counted points, up to 100.
+double marker_dx(double counted) {
+    if (lt(counted, 20)) return -150;
+    if (lt(counted, 40)) return -95;
+    if (lt(counted, 60)) return -30;
+    if (lt(counted, 80)) return 25;
+    if (lt(counted, 100)) return 85;
+    return 145;
+}
+
+} // namespace
+
+void fimdejogo::create(world& w) {
+    game_state& g = gs(w);
+    destroy_all<joystickp1>(w);
+    destroy_all<joystickp2>(w);
+    if (truthy(g.bonusp2)) w.create<resultadospvp>(0, 0);
+    sfx(w, "fimdejogo");
+    i = 0;
+    g.timesplayed += 1;
+    // In a match the banner waits out of sight above the screen.
+    w.banner_show(0, 0, truthy(g.bonusp2) ? -999 : 0);
+    delay = 1;
+    set_alarm(0, delay_frames);
+}
+
+void fimdejogo::alarm(world&, int index) {
+    if (index == 0) delay = 0;
+}
+
+void fimdejogo::step(world& w) {
+    game_state& g = gs(w);
+    if (lt(i, 2)) {
+        i += 1;
+        return;
+    }
+    if (lt(g.pontosgameover, g.pontos)) g.pontosgameover += 1;
+    // The record follows the count up: the five-minute one in that mode.
+    if (!truthy(g.bonus5minchallenge) && gt(g.pontosgameover, g.recorde))
+        g.recorde = g.pontosgameover;
+    if (truthy(g.bonus5minchallenge) && gt(g.pontosgameover, g.recorde5min))
+        g.recorde5min = g.pontosgameover;
+    i = 0;
+}
+
+void fimdejogo::held(world& w, double, double) {
+    game_state& g = gs(w);
+    if (eq(delay, 0) && truthy(g.bonusp2)) {
+        // A match: only the win counters and the switch are kept; the whole
+        // game starts again from the file.
+        w.banner_hide(0);
+        save_record(w, "ponewinn", g.player1vitorias);
+        save_record(w, "ptwowinn", g.player2vitorias);
+        save_record(w, "bonus2pativv", g.bonusp2);
+        save_device_record(w);
+        w.views().enabled = false;
+        w.restart_game();
+    } else if (!truthy(g.bonusp2) && ne(g.rframes, timed_out) && eq(g.pontosgameover, g.pontos)) {
+        // A normal end, once the count has finished: the record and the XP go to the file.
+        save_record(w, "score", g.recorde);
+        save_record(w, "tp", g.timesplayed);
+        save_record(w, "ponewinn", g.player1vitorias);
+        save_record(w, "ptwowinn", g.player2vitorias);
+        save_record(w, "bonus2pativv", g.bonusp2);
+        w.banner_hide(0);
+        save_device_record(w);
+        w.views().enabled = false;
+        w.restart_screen();
+    } else if (!truthy(g.bonusp2) && eq(g.rframes, timed_out) && eq(delay, 0)) {
+        // A time-out: the XP stays in memory until the next normal game over.
+        w.banner_hide(0);
+        save_device_record(w);
+        w.views().enabled = false;
+        w.restart_screen();
+    }
+}
+
+void fimdejogo::draw(world& w, canvas& c) {
+    if (w.exists<resultadospvp>()) return;
+    const game_state& g = gs(w);
+    const bool five_min = truthy(g.bonus5minchallenge);
+    c.image("fimdejogo", image_index, x, y);
+    c.image("gameoverc", 0, x + marker_dx(g.pontosgameover), y + 150);
+    c.set_font(font_id::recorde);
+    c.set_halign(halign::center);
+    c.set_valign(valign::middle);
+    // The score and the record take whatever colour the last draw left.
+    c.text(x, y - 70, number_text(g.pontosgameover));
+    c.text(x, y - 20, number_text(five_min ? g.recorde5min : g.recorde));
+    if (five_min) c.set_colour(white);
+    c.text(x, y + 40, number_text(g.timesplayed));
+    if (five_min && eq(g.rframes, timed_out)) c.image("best5min", image_index, x, y - 15);
+}
+
+} // namespace sky

@@ -1,0 +1,25 @@
+#pragma once
+// The game-over panel: counts the game into the XP, counts the score up with
+// the record following it, shows the advert banner, and on a held press
+// saves and restarts.
+#include "core/depths.hpp"
+#include "platform/runtime/entity.hpp"
+
+namespace sky {
+
+struct fimdejogo final : entity {
+    static constexpr std::string_view kind_name = "fimdejogo";
+
+    double i = 0;     // count-up cadence: a point every third step
+    double delay = 1; // 1 for the first 90 frames
+
+    fimdejogo() { depth = depth::panel; }
+    void create(world& w) override;
+    void alarm(world& w, int index) override;
+    void held(world& w, double x, double y) override;
+    void step(world& w) override;
+    void draw(world& w, canvas& c) override;
+    SKY_FIELDS(i, delay)
+};
+
+} // namespace sky

@@ -1,0 +1,194 @@
+#include "screens/bigzupo.hpp"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/game_state.hpp"
+#include "core/number_text.hpp"
+#include "platform/runtime/canvas.hpp"
+#include "platform/runtime/numeric.hpp"
+#include "platform/runtime/world.hpp"
+#include "screens/bt05a.hpp"
+#include "screens/clock_text.hpp"
+#include "screens/fundo_mossworks.hpp"
+
+namespace sky {
+
+namespace {
+
+struct cell {
+    double x, y;
+};
+
+// What the description line says for each bonus button, and where that
+// button sits in the menu's grid (the selection ring goes there).
+constexpr std::array<std::string_view, 12> descriptions{
+    "SKYZUPO - MOSSWORKS -  v.1.0.21",
+    "EXTRA LIFE EVERY NEW RECORD",
+    "5 MINUTES CHALLENGE",
+    "SOUND ON / OFF",
+    "RESET TECORDS",
+    "CUSTOMIZE COLORS",
+    "DISPLAY TRAJECTORIES",
+    "PLAYER VS GHOST",
+    "MAGIC SHIELD",
+    "MORE SPACE BETWEEN WALLS",
+    "DOUBLE POINTS BEFORE RECORD",
+    "PLAYER VS PLAYER",
+};
+constexpr std::array<cell, 12> button_cells{{
+    {0, 0}, // no button
+    {60, 425},
+    {150, 425},
+    {240, 425},
+    {330, 425},
+    {420, 425},
+    {60, 510},
+    {150, 510},
+    {240, 510},
+    {330, 510},
+    {420, 510},
+    {60, 595},
+}};
+constexpr int bt11 = 11;
+
+int description_index(double descricao) {
+    const double d = std::round(descricao);
+    return d < 0 ? 0 : d > 11 ? 11 : static_cast<int>(d);
+}
+
+struct big_palette {
+    std::string_view colour_layer;
+    double colour_alpha;
+    std::string_view top_layer;
+};
+constexpr std::array<big_palette, 5> big_palettes{{
+    {"bigzupo2", 0.8, "bigzupo4"},
+    {"bigzupo2red", 0.8, "bigzupo4red"},
+    {"bigzupo2green", 0.8, "bigzupo4green"},
+    {"bigzupo2yellow", 0.8, "bigzupo4yellow"},
+    {"bigzupo2blue", 0.6, "bigzupo4blue"},
+}};
+
+// One text of several lines, one line per part.
+std::string lines(std::initializer_list<std::string> parts) {
+    std::string out;
+    bool first = true;
+    for (const std::string& p : parts) {
+        if (!first) out += '\n';
+        out += p;
+        first = false;
+    }
+    return out;
+}
+
+} // namespace
+
+void bigzupo::create(world&) {
+    set_alarm(0, 60);
+}
+
+void bigzupo::alarm(world&, int index) {
+    if (index == 0) decremento = 1; // a blink begins
+}
+
+// Any press brings the selection ring back for about 50 draws.
+void bigzupo::press(world&, double, double) {
+    iselecao = 0.5;
+}
+
+void bigzupo::draw(world& w, canvas& c) {
+    game_state& g = gs(w);
+
+    // 1. The ring timer.
+    if (eq(iselecao, 0.5)) ndselecao = 0;
+    iselecao -= 0.01;
+    if (le(iselecao, 0)) {
+        ndselecao = 1;
+        iselecao = 0;
+    }
+
+    // 2. The description line and the ring on its button.
+    const int d = description_index(g.descricao);
+    c.set_colour(white);
+    c.set_font(font_id::xp);
+    c.set_halign(halign::center);
+    c.set_valign(valign::top);
+    c.text(240, 356, descriptions[static_cast<std::size_t>(d)]);
+    const int ring_on = d != 0 ? d : truthy(g.bonusp2) ? bt11 : 0;
+    if (ring_on != 0 && eq(ndselecao, 0)) {
+        const cell at = button_cells[static_cast<std::size_t>(ring_on)];
+        c.image("selecao", image_index / 2, at.x, at.y);
+    }
+
+    // 3.-5. The character in layers, then its palette.
+    c.image("beta", 0, 480, 0);
+    c.image("bigzupo0", 0, x - 20, y + 110);
+    c.image("bigzupo1", 0, x, y);
+    c.image("bigzupo2", 0, x, y);
+    c.image("bigzupo3", iolho, x, y);
+    if (truthy(g.bonusccolors)) {
+        const rgb custom = make_rgb(g.cred, g.cgreen, g.cblue);
+        c.image("bigzupo2", 0, x, y, 1, 1, 0, custom, 0.8);
+        c.image("bigzupo4", 0, x, y);
+        c.image("bigzupo4", 0, x, y, 1, 1, 0, custom, 0.8);
+    } else {
+        const double p = std::round(g.cor);
+        const big_palette& bp = big_palettes[p < 0 ? 0 : p > 4 ? 4 : static_cast<std::size_t>(p)];
+        c.image(bp.colour_layer, 0, x, y, 1, 1, 0, white, bp.colour_alpha);
+        c.image(bp.top_layer, 0, x, y);
+    }
+
+    // 6. The blink: eye frames 1, 2, 3, then open for 90 to 150 frames.
+    if (truthy(decremento)) {
+        iolho += 1;
+        if (gt(iolho, 3)) {
+            iolho = 0;
+            decremento = 0;
+            set_alarm(0, 90 + w.random().irandom(60));
+        }
+    }
+
+    // 7. The shoulder, over the eyes and colours.
+    c.image("ombro", 0, x, y);
+
+    // 8. The statistics panel, hidden under the splash and the colour panel.
+    if (w.exists<fundo_mossworks>() || w.exists<bt05a>()) return;
+    c.set_font(font_id::xp);
+    c.set_halign(halign::center);
+    c.set_valign(valign::top);
+    c.set_colour(white);
+    const std::string device = number_text(g.devicerecord);
+    const std::string xp = number_text(g.timesplayed);
+    if (truthy(g.bonus5minchallenge)) {
+        c.text(360, 130,
+               lines({"DEVICE RECORD:", device, "", "ACTUAL RECORD:", "", "", "PLAYER XP:", xp, "",
+                      "5 MIN CHALLENGE:"}));
+        c.set_colour(yellow);
+        // Over the fifth line, the empty one under "ACTUAL RECORD:".
+        c.text(360, 130, lines({"", "", "", "", number_text(g.recorde5min) + " (5min)"}));
+        if (eq(g.clickinicial, 1) && eq(g.inicio, 1)) {
+            if (ge(g.rframes, 0)) clock_fields(g.rframes, minutos, segundos);
+            c.set_colour(yellow);
+            c.set_font(font_id::xp);
+            c.text(360, 305, clock_text(minutos, segundos));
+        }
+    } else if (truthy(g.bonusp2)) {
+        c.text(360, 120,
+               lines({"DEVICE RECORD:", device, "", "ACTUAL RECORD:", number_text(g.recorde), "",
+                      "PLAYER XP:", xp, "", "PVP:", "P1         vs         P2"}));
+        c.set_colour(yellow);
+        c.text(360, 308,
+               number_text(g.player1vitorias) + std::string(23, ' ') +
+                   number_text(g.player2vitorias));
+    } else {
+        c.text(360, 160,
+               lines({"DEVICE RECORD:", device, "", "ACTUAL RECORD:", number_text(g.recorde), "",
+                      "PLAYER XP:", xp}));
+    }
+}
+
+} // namespace sky

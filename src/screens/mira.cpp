@@ -1,0 +1,35 @@
+#include "screens/mira.hpp"
+
+#include "core/game_state.hpp"
+#include "platform/runtime/canvas.hpp"
+#include "platform/runtime/numeric.hpp"
+#include "platform/runtime/world.hpp"
+#include "screens/xp_text.hpp"
+
+namespace sky {
+
+void mira::step(world&) {
+    i += 1;
+    i2 -= 4;
+}
+
+// Two reticles turning opposite ways round the waiting character, then the
+// XP line and the hint to tap.
+void mira::draw(world& w, canvas& c) {
+    const game_state& g = gs(w);
+    c.image(kind_name, image_index, x, y, 1, 1, i);
+    c.image(kind_name, image_index, x, y, 2, 2, i2);
+    c.set_colour(black);
+    c.set_font(font_id::mira);
+    c.set_halign(halign::center);
+    c.text(240, 485, xp_text(g.timesplayed));
+    c.image("taphere", image_index, 240, 600);
+    if (truthy(g.bonusp2)) {
+        c.set_colour(white);
+        c.set_font(font_id::pvp);
+        c.text(120, 60, wins_text("P1: ", g.player1vitorias));
+        c.text(360, 60, wins_text("P2: ", g.player2vitorias));
+    }
+}
+
+} // namespace sky

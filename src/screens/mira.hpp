@@ -1,0 +1,21 @@
+#pragma once
+// The reticle round the waiting character, with the XP line, the tap
+// hint and, in two-player mode, the win counters.
+#include "core/depths.hpp"
+#include "platform/runtime/entity.hpp"
+
+namespace sky {
+
+struct mira final : entity {
+    static constexpr std::string_view kind_name = "mira";
+
+    double i = 0;  // angle of the small reticle
+    double i2 = 0; // angle of the large reticle
+
+    mira() { depth = depth::title; }
+    void step(world& w) override;
+    void draw(world& w, canvas& c) override;
+    SKY_FIELDS(i, i2)
+};
+
+} // namespace sky

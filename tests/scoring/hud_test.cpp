@@ -1,0 +1,95 @@
+// The score at the top centre and the record badge at the top left.
+#include <gtest/gtest.h>
+
+#include "scoring/record.hpp"
+#include "support/scenario.hpp"
+
+namespace sky::test {
+namespace {
+
+class hud : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        h.g().recorde = 23;
+        h.w().record_draws(true);
+        show_title(h);
+    }
+    game_harness h;
+};
+
+TEST_F(hud, the_score_shows_only_in_play_in_white_over_a_black_shadow) {
+    h.g().pontos = 0;
+    h.frames(30); // the title is up, the label at rest
+    EXPECT_TRUE(draws_of(h, "text", "0").empty());
+    EXPECT_TRUE(draws_of(h, "image", "record").empty()) << "no badge on the title";
+    start_game(h);
+    h.g().pontos = 14;
+    h.frame();
+    const auto score = draws_of(h, "text", "14");
+    ASSERT_EQ(score.size(), 2u);
+    EXPECT_EQ(score[0].colour, black);
+    EXPECT_EQ(score[0].x, 245);
+    EXPECT_EQ(score[0].y, 45);
+    EXPECT_EQ(score[1].colour, white);
+    EXPECT_EQ(score[1].x, 240);
+    EXPECT_EQ(score[1].y, 40);
+    EXPECT_EQ(score[1].font, "score");
+    EXPECT_EQ(score[1].halign, "center");
+}
+
+TEST_F(hud, nothing_of_the_hud_shows_in_two_player_mode) {
+    h.g().bonusp2 = 1;
+    start_game(h);
+    h.frames(20);
+    EXPECT_TRUE(draws_of(h, "text", "0").empty());
+    EXPECT_TRUE(draws_of(h, "image", "record").empty());
+    EXPECT_TRUE(draws_of(h, "text", "23").empty());
+}
+
+TEST_F(hud, the_badge_fades_in_over_ten_draws_then_tells_the_spare_life) {
+    start_game(h);
+    for (int d = 1; d <= 10; ++d) {
+        const auto badge = draws_of(h, "image", "record");
+        ASSERT_EQ(badge.size(), 1u) << d;
+        EXPECT_EQ(badge[0].frame, 1) << "frame 1 during the fade, draw " << d;
+        EXPECT_NEAR(badge[0].alpha, 0.1 * d, 1e-9);
+        EXPECT_EQ(badge[0].x, 64);
+        EXPECT_EQ(badge[0].y, 64);
+        const auto text = draws_of(h, "text", "23");
+        ASSERT_EQ(text.size(), 1u);
+        EXPECT_NEAR(text[0].alpha, 0.1 * d, 1e-9);
+        EXPECT_EQ(text[0].colour, white);
+        EXPECT_EQ(text[0].font, "recorde");
+        EXPECT_EQ(text[0].valign, "middle");
+        h.frame();
+    }
+    // The draw that ends the fade shows the text alone.
+    EXPECT_TRUE(draws_of(h, "image", "record").empty());
+    EXPECT_EQ(draws_of(h, "text", "23").size(), 1u);
+    h.frame();
+    ASSERT_EQ(draws_of(h, "image", "record").size(), 1u);
+    EXPECT_EQ(draws_of(h, "image", "record")[0].frame, 1) << "no spare life";
+    EXPECT_EQ(draws_of(h, "image", "record")[0].alpha, 1);
+    h.g().vida = 1;
+    h.frame();
+    EXPECT_EQ(draws_of(h, "image", "record")[0].frame, 0) << "a spare life is held";
+}
+
+TEST_F(hud, in_the_five_minute_challenge_the_badge_shows_its_record_in_yellow_with_the_clock) {
+    h.g().bonus5minchallenge = 1;
+    h.g().recorde5min = 8;
+    start_game(h);
+    h.frames(12);
+    const auto text = draws_of(h, "text", "8");
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_EQ(text[0].colour, yellow);
+    EXPECT_TRUE(draws_of(h, "text", "23").empty());
+    const auto clock = draws_of(h, "image", "relogio");
+    ASSERT_EQ(clock.size(), 1u);
+    EXPECT_EQ(clock[0].x, 34);
+    EXPECT_EQ(clock[0].y, 34);
+    EXPECT_EQ(clock[0].alpha, 1);
+}
+
+} // namespace
+} // namespace sky::test
