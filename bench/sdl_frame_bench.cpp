@@ -1,0 +1,132 @@
+// The CPU time of a drawn frame on the offscreen software renderer, with a
+// typical scene (backdrop, floor, three walls, the layered character, the
+// HUD), beside a bare loop that only clears and presents at the same size.
+// Each run is 900 frames; the median and the 99th percentile per frame are
+// reported as counters (microseconds of this thread's CPU time).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "assets/sprite_table.hpp"
+#include "platform/sdl/sdl_platform.hpp"
+
+namespace sky {
+namespace {
+
+constexpr int frames_per_run = 900;
+
+double thread_cpu_us() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// What a frame of play draws, moving as play moves: the walls scroll, the
+// character tilts and flaps, the score goes up now and then.
+struct play_scene final : entity {
+    static constexpr std::string_view kind_name = "play_scene";
+    int frame = 0;
+    void draw(world&, canvas& c) override {
+        ++frame;
+        // The still backdrop, and two scrolling tiles over it.
+        c.image("bg0", 0, 0, 0);
+        c.image("bg1", 0, -(frame * 4 % 480), 0);
+        c.image("bg1", 0, 480 - (frame * 4 % 480), 0);
+        for (int i = 0; i < 3; ++i) {
+            const double x = 520 - ((frame * 6 + i * 200) % 640);
+            c.image("cano", 0, x, 300 + 80 * i);
+        }
+        const double floor_x = -(frame * 7 % 294);
+        for (int i = 0; i < 3; ++i)
+            c.image("piso", 0, floor_x + 294 * i, 690);
+        const double x = 140, y = 380 + 30 * ((frame % 40) / 40.0), angle = 20 - (frame % 40);
+        const int wing = frame / 3 % 3;
+        c.image("zupoanim", wing, x, y, 1, 1, angle);
+        c.image("zupoanim_pele", wing, x, y, 1, 1, angle, rgb{255, 200, 80});
+        c.image("tb", frame / 4 % 4, x, y, 1, 1, angle);
+        c.image("olhinho", 0, x, y, 1, 1, angle);
+        const std::string score = std::to_string(frame / 50);
+        c.set_font(font_id::score);
+        c.set_halign(halign::center);
+        c.set_valign(valign::top);
+        c.set_colour(black);
+        c.text(245, 45, score);
+        c.set_colour(white);
+        c.text(240, 40, score);
+    }
+};
+
+void report(benchmark::State& state, std::vector<double>& times) {
+    std::sort(times.begin(), times.end());
+    if (times.empty()) return;
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+}
+
+std::unique_ptr<sdl_platform> open_surface(benchmark::State& state) {
+    sdl_options o;
+    o.headless_offscreen = true;
+    o.width = static_cast<int>(state.range(0));
+    o.height = static_cast<int>(state.range(1));
+    o.mute = true;
+    std::string error;
+    auto p = sdl_platform::open(o, error);
+    if (!p) state.SkipWithError(error.c_str());
+    return p;
+}
+
+void game_frame(benchmark::State& state) {
+    auto p = open_surface(state);
+    if (!p) return;
+    const sprite_table table{sprite_rows()};
+    world w{table, services{nullptr, nullptr, &p->banner()}, nullptr, nullptr, rng(1)};
+    w.set_canvas_backend(p->canvas());
+    std::string error;
+    if (!p->load_images(table, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    w.create<play_scene>(0, 0);
+    std::vector<double> times;
+    times.reserve(frames_per_run);
+    for (auto _ : state) {
+        const double start = thread_cpu_us();
+        w.advance();
+        p->present();
+        times.push_back(thread_cpu_us() - start);
+    }
+    report(state, times);
+}
+
+void bare_frame(benchmark::State& state) {
+    auto p = open_surface(state);
+    if (!p) return;
+    SDL_Renderer* r = p->renderer();
+    std::vector<double> times;
+    times.reserve(frames_per_run);
+    for (auto _ : state) {
+        const double start = thread_cpu_us();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_RenderPresent(r);
+        times.push_back(thread_cpu_us() - start);
+    }
+    report(state, times);
+}
+
+BENCHMARK(game_frame)
+    ->Args({480, 800})
+    ->Args({1080, 1800})
+    ->Iterations(frames_per_run)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(bare_frame)
+    ->Args({480, 800})
+    ->Args({1080, 1800})
+    ->Iterations(frames_per_run)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace sky

@@ -1,0 +1,26 @@
+#include "platform/sdl/paths.hpp"
+
+#include <cstdlib>
+
+#include <SDL.h>
+
+namespace sky {
+
+std::filesystem::path asset_dir() {
+    if (const char* env = std::getenv("SKYZUPO_ASSETS"); env && *env) return env;
+    return SKYZUPO_ASSET_DIR;
+}
+
+std::filesystem::path default_data_dir() {
+    char* pref = SDL_GetPrefPath("mossworks", "skyzupo");
+    if (!pref) return std::filesystem::current_path();
+    std::filesystem::path dir(pref);
+    SDL_free(pref);
+    return dir;
+}
+
+std::filesystem::path font_file() {
+    return SKYZUPO_FONT_PATH;
+}
+
+} // namespace sky

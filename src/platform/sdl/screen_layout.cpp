@@ -1,0 +1,27 @@
+#include "platform/sdl/screen_layout.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sky {
+
+void output_size(SDL_Renderer* renderer, int& width, int& height) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (target) SDL_SetRenderTarget(renderer, nullptr);
+    width = height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (target) SDL_SetRenderTarget(renderer, target);
+}
+
+screen_layout screen_layout::fit(int pixel_width, int pixel_height) {
+    screen_layout l;
+    l.pixel_width = std::max(pixel_width, 1);
+    l.pixel_height = std::max(pixel_height, 1);
+    l.scale = std::min(l.pixel_width / screen_width, l.pixel_height / screen_height);
+    // Whole pixels, so the bars end on a clean edge.
+    l.offset_x = std::floor((l.pixel_width - screen_width * l.scale) / 2);
+    l.offset_y = std::floor((l.pixel_height - screen_height * l.scale) / 2);
+    return l;
+}
+
+} // namespace sky

@@ -1,0 +1,77 @@
+#pragma once
+// The canvas backend on an SDL renderer. Each frame is composed on one
+// surface the size of the window in pixels (a target texture in a window, the
+// offscreen surface in headless runs); it stays there after the frame, so the
+// screen's pixels can be read and saved until the next frame starts.
+//
+// Play-area units reach the pixels through the view being drawn (or as they
+// are when views are off) and then the letterbox layout.
+#include <optional>
+
+#include "platform/runtime/canvas.hpp"
+#include "platform/sdl/image_cache.hpp"
+#include "platform/sdl/screen_layout.hpp"
+#include "platform/sdl/text_cache.hpp"
+#include "platform/services/banner.hpp"
+
+namespace sky {
+
+// Where the outline of the advert banner goes: a standard 320 x 50 banner
+// across the full width of the screen, in screen units.
+inline constexpr double banner_width = 480, banner_height = 75;
+
+class sdl_canvas final : public canvas_backend {
+  public:
+    // With `own_target`, frames are composed on a texture of the renderer's
+    // output size, recreated when that size changes; without it, straight on
+    // the renderer's output (the offscreen surface).
+    sdl_canvas(SDL_Renderer* renderer, bool own_target, image_cache& images, text_cache& texts,
+               const local_banner& banner, bool show_banner_area);
+
+    void begin_frame() override;
+    void begin_view(int index, const view& v, bool views_on) override;
+    void image(const image_op& op) override;
+    void text(const text_op& op) override;
+    void rect(const rect_op& op) override;
+    void ring(const ring_op& op) override;
+    rgb pixel(double x, double y) override;
+    void end_frame() override;
+
+    // The composed frame's surface: the target texture or nullptr for the
+    // renderer's own output. Only valid between frames.
+    SDL_Texture* target() const { return target_.get(); }
+    const screen_layout& layout() const { return layout_; }
+    double raster_scale() const { return raster_scale_; }
+    // Makes the composed frame the renderer's target again (after presenting).
+    void restore_target();
+
+  private:
+    struct axes {
+        double kx, ky; // pixels per play unit along the screen's x and y
+    };
+    point to_pixels(double x, double y) const;
+    axes zoom() const;
+    double view_angle() const { return views_on_ ? view_.angle : 0; }
+    void copy(SDL_Texture* texture, const SDL_Rect& src, double width, double height,
+              double origin_x, double origin_y, double x, double y, double xscale, double yscale,
+              double angle, bool opaque = false);
+
+    SDL_Renderer* renderer_;
+    bool own_target_;
+    image_cache& images_;
+    text_cache& texts_;
+    const local_banner& banner_;
+    bool show_banner_area_;
+    texture_ptr target_;
+    int target_width_ = 0, target_height_ = 0;
+    screen_layout layout_;
+    // The scale images and texts are rasterised at. It follows the layout's
+    // once that has held still for a moment, so dragging the window's edge
+    // does not rasterise every image at every size on the way.
+    double raster_scale_ = 0, pending_scale_ = 0;
+    int steady_frames_ = 0;
+    view view_{};
+    bool views_on_ = false;
+};
+
+} // namespace sky

@@ -1,0 +1,225 @@
+#include "platform/sdl/sdl_platform.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_image.h>
+
+namespace sky {
+
+namespace {
+
+constexpr const char* title = "SKYZUPO";
+
+std::string no_display(const char* why) {
+    return std::string("No display available (") + why +
+           "). To run without a window, use --headless.";
+}
+
+// About 80% of the desktop's height, in the play area's shape.
+void default_window_size(int& w, int& h) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) usable = {0, 0, 600, 1000};
+    h = std::max(200, static_cast<int>(std::lround(usable.h * 0.8)));
+    w = static_cast<int>(std::lround(h * screen_width / screen_height));
+    if (usable.w > 0 && w > usable.w) {
+        w = usable.w;
+        h = static_cast<int>(std::lround(w * screen_height / screen_width));
+    }
+}
+
+} // namespace
+
+std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::string& error) {
+    std::unique_ptr<sdl_platform> p(new sdl_platform);
+    // Draw at the screen's real pixels on every desktop system.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+
+    if (!o.headless_offscreen) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = no_display(SDL_GetError());
+            return nullptr;
+        }
+        p->video_ = true;
+        int w = 0, h = 0;
+        default_window_size(w, h);
+        if (o.width && o.height) {
+            w = *o.width;
+            h = *o.height;
+        }
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        p->window_.reset(
+            SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+        if (!p->window_) {
+            error = no_display(SDL_GetError());
+            return nullptr;
+        }
+        p->renderer_.reset(SDL_CreateRenderer(
+            p->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        if (!p->renderer_) p->renderer_.reset(SDL_CreateRenderer(p->window_.get(), -1, 0));
+        if (!p->renderer_) {
+            error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return nullptr;
+        }
+    } else {
+        const int w = std::max(1, o.width.value_or(static_cast<int>(screen_width)));
+        const int h = std::max(1, o.height.value_or(static_cast<int>(screen_height)));
+        p->offscreen_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (p->offscreen_) p->renderer_.reset(SDL_CreateSoftwareRenderer(p->offscreen_.get()));
+        if (!p->renderer_) {
+            error = std::string("cannot make an offscreen picture: ") + SDL_GetError();
+            return nullptr;
+        }
+    }
+
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start the font renderer: ") + TTF_GetError();
+        return nullptr;
+    }
+    p->ttf_ = true;
+    p->images_ = std::make_unique<image_cache>(p->renderer_.get(),
+                                               o.assets.value_or(asset_dir()) / "images");
+    p->texts_ = std::make_unique<text_cache>(p->renderer_.get(), font_file());
+    if (!p->texts_->check(error)) return nullptr;
+    const bool own_target = p->window_ && SDL_RenderTargetSupported(p->renderer_.get());
+    p->canvas_ = std::make_unique<sdl_canvas>(p->renderer_.get(), own_target, *p->images_,
+                                              *p->texts_, p->banner_, o.show_banner_area);
+    p->sound_ = std::make_unique<sdl_sound>(o.mute);
+    p->update_geometry();
+    return p;
+}
+
+sdl_platform::~sdl_platform() {
+    // Textures and fonts go before their renderer and libraries.
+    canvas_.reset();
+    texts_.reset();
+    images_.reset();
+    sound_.reset();
+    renderer_.reset();
+    offscreen_.reset();
+    window_.reset();
+    if (ttf_) TTF_Quit();
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+bool sdl_platform::load_images(const sprite_table& sprites, std::string& error) {
+    int w = 0, h = 0;
+    output_size(renderer_.get(), w, h);
+    if (images_->preload(sprites.rows(), screen_layout::fit(w, h).scale)) return true;
+    error = images_->error();
+    return false;
+}
+
+bool sdl_platform::save_screenshot(const std::filesystem::path& file, std::string& error) {
+    int w = 0, h = 0;
+    if (canvas_->target()) {
+        SDL_QueryTexture(canvas_->target(), nullptr, nullptr, &w, &h);
+    } else {
+        output_size(renderer_.get(), w, h);
+    }
+    surface_ptr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
+    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                      shot->pitch) != 0) {
+        error = "cannot read the screen for " + file.string() + ": " + SDL_GetError();
+        return false;
+    }
+    if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0) {
+        error = "cannot write the screenshot " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+void sdl_platform::update_geometry() {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    output_size(renderer_.get(), pw, ph);
+    if (window_) SDL_GetWindowSize(window_.get(), &ww, &wh);
+    input_.set_geometry(ww > 0 ? ww : pw, wh > 0 ? wh : ph, screen_layout::fit(pw, ph));
+}
+
+void sdl_platform::toggle_fullscreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool sdl_platform::pump_events(input_state& in) {
+    bool open = true;
+    update_geometry();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                paused_ = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                paused_ = false;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                update_geometry();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                present();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                input_.release_all(in);
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                open = false;
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (is_fullscreen_toggle(e.key)) {
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) toggle_fullscreen();
+                break;
+            }
+            input_.handle(e, in);
+            break;
+        default:
+            input_.handle(e, in);
+            break;
+        }
+    }
+    return open;
+}
+
+void sdl_platform::wait_events(int ms) {
+    SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void sdl_platform::present() {
+    if (!window_) {
+        // Offscreen the picture is already in place once the queue is drawn.
+        SDL_RenderFlush(renderer_.get());
+        return;
+    }
+    if (SDL_Texture* t = canvas_->target()) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
+        SDL_RenderCopy(renderer_.get(), t, nullptr, nullptr);
+        SDL_RenderPresent(renderer_.get());
+        canvas_->restore_target();
+        return;
+    }
+    SDL_RenderPresent(renderer_.get());
+}
+
+} // namespace sky

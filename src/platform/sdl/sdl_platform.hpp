@@ -1,0 +1,104 @@
+#pragma once
+// The desktop platform: a window (or, for headless screenshots, an offscreen
+// surface with no window at all), the renderer and canvas behind it, the
+// mouse, fingers and keys, and the sound device.
+//
+// One platform at a time: it starts and stops SDL itself.
+//
+//   std::string error;
+//   auto p = sdl_platform::open(options, error);   // nullptr: print error, exit 1
+//   world.set_canvas_backend(p->canvas());
+//   if (!p->load_images(world.sprites(), error)) ... // a missing image: exit 1
+//   while (p->pump_events(world)) { world.step_frame(); world.finish_frame(); p->present(); }
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/runtime/world.hpp"
+#include "platform/sdl/paths.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+#include "platform/sdl/sdl_input.hpp"
+#include "platform/sdl/sdl_sound.hpp"
+
+namespace sky {
+
+struct sdl_options {
+    // No window: draw onto an offscreen surface with SDL's software renderer,
+    // which needs no display.
+    bool headless_offscreen = false;
+    bool fullscreen = false;
+    // The window's (or the offscreen surface's) size; without it a window
+    // takes about 80% of the desktop's height, and a surface is 480 x 800.
+    std::optional<int> width, height;
+    bool mute = false;
+    bool show_banner_area = false;
+    // Where images/<name>.svg are; asset_dir() when unset.
+    std::optional<std::filesystem::path> assets;
+};
+
+class sdl_platform {
+  public:
+    // Everything is ready or nothing is: on failure, nullptr and a message
+    // for the player (for instance that there is no display, and that
+    // --headless runs without one).
+    static std::unique_ptr<sdl_platform> open(const sdl_options& options, std::string& error);
+    ~sdl_platform();
+    sdl_platform(const sdl_platform&) = delete;
+    sdl_platform& operator=(const sdl_platform&) = delete;
+
+    canvas_backend& canvas() { return *canvas_; }
+    sound_player& sound() { return *sound_; }
+    local_banner& banner() { return banner_; }
+
+    // Rasterises every image of the table now, so a missing or unreadable
+    // file stops the game before it starts, naming the file.
+    bool load_images(const sprite_table& sprites, std::string& error);
+    // The first image that failed while drawing; empty while all is well.
+    const std::string& asset_error() const { return images_->error(); }
+    // Synthesises the sound effects for the device.
+    void load_sounds(std::span<const sound_effect> effects) { sound_->load(effects); }
+
+    // Saves the composed screen of the last drawn frame as PNG.
+    bool save_screenshot(const std::filesystem::path& file, std::string& error);
+
+    // Takes every waiting event: input goes into the world's input state,
+    // F11 and Alt+Enter switch fullscreen. False once the window is closed.
+    bool pump_events(world& w) { return pump_events(w.input()); }
+    bool pump_events(input_state& in);
+    // Sleeps until an event arrives or `ms` pass (for a minimised window).
+    void wait_events(int ms);
+    // True while the window is minimised or hidden: no frame should run.
+    bool paused() const { return paused_; }
+    // Shows the composed frame in the window; offscreen, finishes drawing it.
+    void present();
+    bool headless() const { return !window_; }
+    const screen_layout& layout() const { return canvas_->layout(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+
+    // Phones turn two quick taps into a zoom gesture; the game turns that off
+    // so they arrive as two presses. A desktop has no such gesture, so there
+    // is nothing to do here, but the call stays for the platforms that do.
+    void set_double_tap_gesture(bool) {}
+
+  private:
+    sdl_platform() = default;
+    void toggle_fullscreen();
+    void update_geometry();
+
+    bool video_ = false;
+    bool ttf_ = false;
+    window_ptr window_;
+    surface_ptr offscreen_;
+    renderer_ptr renderer_;
+    local_banner banner_;
+    std::unique_ptr<sdl_sound> sound_;
+    std::unique_ptr<image_cache> images_;
+    std::unique_ptr<text_cache> texts_;
+    std::unique_ptr<sdl_canvas> canvas_;
+    input_mapper input_;
+    bool paused_ = false;
+};
+
+} // namespace sky

@@ -1,0 +1,82 @@
+#include "platform/sdl/sdl_sound.hpp"
+
+#include <cstdio>
+#include <cstring>
+
+namespace sky {
+
+namespace {
+constexpr int wanted_rate = 48000;
+// Enough for every effect of a busy moment to overlap.
+constexpr int mixing_channels = 16;
+
+// Mono 16-bit samples converted to what the device plays.
+std::vector<std::uint8_t> convert(const std::vector<std::int16_t>& mono, int rate, Uint16 format,
+                                  int channels) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, rate, format, static_cast<Uint8>(channels), rate) <
+        0)
+        return {};
+    const int in_bytes = static_cast<int>(mono.size() * sizeof(std::int16_t));
+    std::vector<std::uint8_t> buf(static_cast<std::size_t>(in_bytes) *
+                                  static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(buf.data(), mono.data(), static_cast<std::size_t>(in_bytes));
+    cvt.buf = buf.data();
+    cvt.len = in_bytes;
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return {};
+    buf.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : in_bytes));
+    return buf;
+}
+} // namespace
+
+sdl_sound::sdl_sound(bool mute) {
+    if (mute) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "skyzupo: warning: no audio device (%s); playing without sound\n",
+                     SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(wanted_rate, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::fprintf(stderr, "skyzupo: warning: no audio device (%s); playing without sound\n",
+                     Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_QuerySpec(&rate_, &format_, &channels_);
+    Mix_AllocateChannels(mixing_channels);
+    open_ = true;
+}
+
+sdl_sound::~sdl_sound() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    effects_.clear(); // the chunks go before the device
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void sdl_sound::load(std::span<const sound_effect> effects) {
+    if (!open_) return;
+    for (const sound_effect& e : effects) {
+        if (!e.recipe) continue;
+        loaded l;
+        l.name = std::string(e.name);
+        l.bytes = convert(render(*e.recipe, rate_), rate_, format_, channels_);
+        if (l.bytes.empty()) continue;
+        l.chunk.reset(Mix_QuickLoad_RAW(l.bytes.data(), static_cast<Uint32>(l.bytes.size())));
+        if (!l.chunk) continue;
+        effects_.push_back(std::move(l));
+    }
+}
+
+void sdl_sound::play(std::string_view name) {
+    for (loaded& l : effects_)
+        if (l.name == name) {
+            // -1: the first free channel; when all are busy the sound is lost,
+            // which beats cutting one off.
+            Mix_PlayChannel(-1, l.chunk.get(), 0);
+            return;
+        }
+}
+
+} // namespace sky

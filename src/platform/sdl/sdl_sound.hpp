@@ -1,0 +1,53 @@
+#pragma once
+// Sound effects through SDL_mixer. Every effect is synthesised once, at the
+// device's own rate and format, and played on a free channel, so a flap, a
+// point and a crash in the same moment all sound.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sdl/sdl_handles.hpp"
+#include "platform/services/sound.hpp"
+#include "platform/services/synth.hpp"
+
+namespace sky {
+
+struct sound_effect {
+    std::string_view name;
+    const sound_recipe* recipe = nullptr;
+};
+
+class sdl_sound final : public sound_player {
+  public:
+    // Opens the audio device unless muted. Without a device the game plays
+    // silent, after one warning on stderr.
+    explicit sdl_sound(bool mute);
+    ~sdl_sound() override;
+    sdl_sound(const sdl_sound&) = delete;
+    sdl_sound& operator=(const sdl_sound&) = delete;
+
+    // Synthesises the effects (nothing to do while silent).
+    void load(std::span<const sound_effect> effects);
+    void play(std::string_view name) override;
+    bool active() const { return open_; }
+    // The device's rate, 0 while silent.
+    int sample_rate() const { return rate_; }
+    // How many effects are ready to play.
+    std::size_t effect_count() const { return effects_.size(); }
+
+  private:
+    struct loaded {
+        std::string name;
+        std::vector<std::uint8_t> bytes; // the chunk plays straight from these
+        chunk_ptr chunk;
+    };
+    bool open_ = false;
+    int rate_ = 0;
+    Uint16 format_ = AUDIO_S16SYS;
+    int channels_ = 2;
+    std::vector<loaded> effects_;
+};
+
+} // namespace sky

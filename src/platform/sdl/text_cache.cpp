@@ -1,0 +1,83 @@
+#include "platform/sdl/text_cache.hpp"
+
+#include <cmath>
+
+namespace sky {
+
+namespace {
+// Three seconds unused and a string goes.
+constexpr std::int64_t keep_frames = 90;
+} // namespace
+
+double font_size(font_id f) {
+    // The score has to read big and bold at a glance over the sky.
+    switch (f) {
+    case font_id::score:
+        return 64;
+    case font_id::recorde:
+        return 26;
+    case font_id::xp:
+        return 17;
+    case font_id::pvp:
+        return 24;
+    case font_id::mira:
+        return 20;
+    }
+    return 20;
+}
+
+text_cache::text_cache(SDL_Renderer* renderer, std::filesystem::path font_file)
+    : renderer_(renderer), font_file_(std::move(font_file)) {}
+
+bool text_cache::check(std::string& error) {
+    if (font(font_id::score, 48)) return true;
+    error = error_;
+    return false;
+}
+
+TTF_Font* text_cache::font(font_id f, int pixels) {
+    auto& slot = fonts_[{f, pixels}];
+    if (!slot) {
+        slot.reset(TTF_OpenFont(font_file_.string().c_str(), pixels));
+        if (!slot && error_.empty())
+            error_ = "cannot open the font " + font_file_.string() + ": " + TTF_GetError();
+    }
+    return slot.get();
+}
+
+text_texture* text_cache::get(std::string_view text, font_id f, halign h, double scale) {
+    if (text.empty()) return nullptr;
+    const int pixels = std::max(1, static_cast<int>(std::lround(font_size(f) * scale)));
+    auto key = std::make_tuple(std::string(text), f, pixels, h);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.last_used = frame_;
+        return &it->second;
+    }
+    TTF_Font* ttf = font(f, pixels);
+    if (!ttf) return nullptr;
+    TTF_SetFontWrappedAlign(ttf, h == halign::left     ? TTF_WRAPPED_ALIGN_LEFT
+                                 : h == halign::center ? TTF_WRAPPED_ALIGN_CENTER
+                                                       : TTF_WRAPPED_ALIGN_RIGHT);
+    // A wrap length of 0 breaks lines at '\n' only.
+    surface_ptr surface(TTF_RenderUTF8_Blended_Wrapped(ttf, std::get<0>(key).c_str(),
+                                                       SDL_Color{255, 255, 255, 255}, 0));
+    if (!surface) return nullptr; // e.g. a text of line breaks only: nothing to see
+    texture_ptr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    text_texture& t = texts_[std::move(key)];
+    t.texture = std::move(texture);
+    t.width = surface->w;
+    t.height = surface->h;
+    t.last_used = frame_;
+    return &t;
+}
+
+void text_cache::end_frame() {
+    ++frame_;
+    std::erase_if(texts_,
+                  [this](const auto& kv) { return frame_ - kv.second.last_used > keep_frames; });
+}
+
+} // namespace sky

@@ -1,0 +1,147 @@
+// The desktop platform with a real window on SDL's dummy video driver: the
+// events it keeps for itself, pausing, closing, and the errors it gives.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "sdl_fixture.hpp"
+
+namespace sky::test {
+namespace {
+
+// Sets an environment variable for one test and puts the old value back.
+class scoped_env {
+  public:
+    scoped_env(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~scoped_env() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+std::unique_ptr<sdl_platform> open_window(const std::filesystem::path& assets) {
+    scoped_env driver("SDL_VIDEODRIVER", "dummy");
+    sdl_options o;
+    o.width = 600;
+    o.height = 800;
+    o.mute = true;
+    o.assets = assets;
+    std::string error;
+    auto p = sdl_platform::open(o, error);
+    EXPECT_TRUE(p) << error;
+    return p;
+}
+
+void push(const SDL_Event& e) {
+    SDL_Event copy = e;
+    ASSERT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
+}
+
+SDL_Event key_down(SDL_Keycode k, Uint16 mod = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event window_event(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+TEST(sdl_platform, window_keeps_the_fullscreen_keys_and_passes_the_rest) {
+    auto p = open_window(make_test_assets("skyzupo_sdl_window"));
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->headless());
+    input_state in;
+    push(key_down(SDLK_F11));
+    push(key_down(SDLK_RETURN, KMOD_LALT));
+    push(key_down(SDLK_x));
+    EXPECT_TRUE(p->pump_events(in));
+    EXPECT_TRUE(in.pressed(key::x));
+    int others = 0;
+    for (int k = 0; k < key_count; ++k)
+        others += in.key_held[static_cast<std::size_t>(k)];
+    EXPECT_EQ(others, 1) << "a fullscreen key reached the game";
+}
+
+TEST(sdl_platform, minimised_or_hidden_window_pauses_until_it_returns) {
+    auto p = open_window(make_test_assets("skyzupo_sdl_window"));
+    ASSERT_TRUE(p);
+    input_state in;
+    struct row {
+        Uint8 away, back;
+    };
+    for (const row& r : {row{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                         row{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}}) {
+        push(window_event(r.away));
+        EXPECT_TRUE(p->pump_events(in));
+        EXPECT_TRUE(p->paused()) << int(r.away);
+        push(window_event(r.back));
+        EXPECT_TRUE(p->pump_events(in));
+        EXPECT_FALSE(p->paused()) << int(r.back);
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(p->pump_events(in)) << "closing the window did not end the loop";
+}
+
+TEST(sdl_platform, window_frame_is_composed_and_saved_like_an_offscreen_one) {
+    const auto assets = make_test_assets("skyzupo_sdl_window");
+    auto p = open_window(assets);
+    ASSERT_TRUE(p);
+    sprite_table table{sdl_sprites};
+    world w{table, services{}, nullptr, nullptr, rng(1)};
+    w.set_canvas_backend(p->canvas());
+    std::string error;
+    ASSERT_TRUE(p->load_images(table, error)) << error;
+    w.create<block>(60, 60);
+    w.advance();
+    p->present();
+    // After presenting, the composed frame is still there to read and save.
+    EXPECT_TRUE(near(p->canvas().pixel(60, 60), {255, 0, 0}));
+    EXPECT_EQ(p->canvas().pixel(5, 400), black);
+    ASSERT_TRUE(p->save_screenshot(assets / "window.png", error)) << error;
+    EXPECT_TRUE(std::filesystem::file_size(assets / "window.png") > 0);
+}
+
+TEST(sdl_platform, no_display_says_so_and_suggests_headless) {
+    scoped_env driver("SDL_VIDEODRIVER", "no_such_video_driver");
+    sdl_options o;
+    o.mute = true;
+    std::string error;
+    EXPECT_FALSE(sdl_platform::open(o, error));
+    EXPECT_NE(error.find("No display available"), std::string::npos) << error;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+
+    // The offscreen surface needs no display at all.
+    o.headless_offscreen = true;
+    EXPECT_TRUE(sdl_platform::open(o, error)) << error;
+}
+
+TEST(sdl_platform, assets_come_from_the_environment_when_set) {
+    {
+        scoped_env env("SKYZUPO_ASSETS", "/opt/skyzupo/assets");
+        EXPECT_EQ(asset_dir(), std::filesystem::path("/opt/skyzupo/assets"));
+    }
+    scoped_env env("SKYZUPO_ASSETS", "");
+    EXPECT_EQ(asset_dir(), std::filesystem::path(SKYZUPO_ASSET_DIR));
+}
+
+} // namespace
+} // namespace sky::test

@@ -1,0 +1,339 @@
+// A known scene drawn by the SDL backend on the offscreen software renderer,
+// checked pixel by pixel at several window shapes: the letterbox bars, images
+// at their place, tint, opacity, frames, turns, mirrors, text and rectangles.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "sdl_fixture.hpp"
+
+namespace sky::test {
+namespace {
+
+constexpr rgb grey{40, 40, 40};
+
+// Paints the whole play area grey, so bars (black) and play area differ.
+struct backdrop final : entity {
+    static constexpr std::string_view kind_name = "backdrop";
+    backdrop() { depth = 100; }
+    void draw(world&, canvas& c) override {
+        c.set_colour(grey);
+        c.set_alpha(1);
+        c.rect(0, 0, 479, 799);
+    }
+};
+
+// An image not drawn before the frame, and missing on disk.
+struct ghost final : entity {
+    static constexpr std::string_view kind_name = "ghost";
+    static constexpr std::string_view image_name = "not_drawn_yet";
+};
+
+struct scene final : entity {
+    static constexpr std::string_view kind_name = "scene";
+    void draw(world&, canvas& c) override {
+        c.image("white_block", 0, 160, 60, 1, 1, 0, rgb{0, 128, 255});
+        c.image("white_block", 0, 260, 60, 1, 1, 0, white, 0.5);
+        c.image("two_frames", 1, 360, 60);
+        c.image("arrow", 0, 100, 300, 1, 1, 90); // turned to point up
+        c.image("arrow", 0, 300, 300, -1, 1, 0); // mirrored to point left
+        c.image("red_block", 0, 400, 200, 2, 0.5);
+        c.set_font(font_id::score);
+        c.set_colour(white);
+        c.set_halign(halign::center);
+        c.set_valign(valign::middle);
+        c.text(240, 500, "88");
+        c.set_colour(yellow);
+        c.rect(100, 700, 199, 749);
+    }
+};
+
+struct shape {
+    int width, height;
+    double scale, offset_x, offset_y;
+};
+
+void PrintTo(const shape& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
+
+class sdl_scene : public ::testing::TestWithParam<shape> {
+  protected:
+    static void SetUpTestSuite() { assets = make_test_assets("skyzupo_sdl_scene"); }
+    static inline std::filesystem::path assets;
+
+    sprite_table table{sdl_sprites};
+    world w{table, services{}, nullptr, nullptr, rng(1)};
+
+    // The pixel at the centre of a play-area unit.
+    rgb at(sdl_platform& p, double x, double y) {
+        const shape s = GetParam();
+        return pixel_at(p, static_cast<int>(s.offset_x + (x + 0.5) * s.scale),
+                        static_cast<int>(s.offset_y + (y + 0.5) * s.scale));
+    }
+};
+
+TEST_P(sdl_scene, draws_the_known_scene_in_the_letterboxed_screen) {
+    const shape s = GetParam();
+    auto p = open_offscreen(s.width, s.height, assets);
+    ASSERT_TRUE(p);
+    w.set_canvas_backend(p->canvas());
+    w.create<backdrop>(0, 0);
+    w.create<block>(60, 60);
+    w.create<scene>(0, 0);
+    w.advance();
+    ASSERT_EQ(p->asset_error(), "");
+    EXPECT_DOUBLE_EQ(p->layout().scale, s.scale);
+
+    struct probe {
+        double x, y;
+        rgb want;
+        const char* what;
+    };
+    const probe probes[] = {
+        {5, 400, grey, "play area just inside its left edge"},
+        {60, 60, {255, 0, 0}, "own image at its place"},
+        {41, 41, {255, 0, 0}, "own image's top-left corner"},
+        {38, 60, grey, "left of the own image"},
+        {160, 60, {0, 128, 255}, "tinted white image"},
+        {260, 60, {148, 148, 148}, "white at half opacity over grey"},
+        {360, 60, {0, 0, 255}, "second frame of a strip"},
+        {352, 52, {0, 0, 255}, "second frame of a strip, near its left edge"},
+        {100, 290, {255, 0, 0}, "turned arrow: its red half by the origin"},
+        {100, 270, {0, 0, 255}, "turned arrow: its blue half above"},
+        {115, 280, grey, "turned arrow: beside it"},
+        {130, 295, grey, "turned arrow: where it lay unturned"},
+        {290, 300, {255, 0, 0}, "mirrored arrow: red by the origin"},
+        {270, 300, {0, 0, 255}, "mirrored arrow: blue to the left"},
+        {310, 300, grey, "mirrored arrow: nothing to the right"},
+        {365, 200, {255, 0, 0}, "wide block's left end"},
+        {435, 200, {255, 0, 0}, "wide block's right end"},
+        {400, 213, grey, "below the flattened block"},
+        {150, 725, yellow, "rectangle"},
+        {199, 749, yellow, "rectangle's last unit, inclusive"},
+        {200, 749, grey, "right of the rectangle"},
+        {150, 750, grey, "below the rectangle"},
+    };
+    for (const probe& pr : probes) {
+        const rgb got = at(*p, pr.x, pr.y);
+        EXPECT_TRUE(near(got, pr.want)) << pr.what << " at (" << pr.x << ", " << pr.y << "): got "
+                                        << show(got) << ", want " << show(pr.want);
+    }
+
+    // The bars are black, and nothing of the play area reaches them.
+    if (s.offset_x > 0) {
+        EXPECT_EQ(pixel_at(*p, 0, s.height / 2), black);
+        EXPECT_EQ(pixel_at(*p, static_cast<int>(s.offset_x) - 1, s.height / 2), black);
+        EXPECT_EQ(pixel_at(*p, s.width - 1, s.height / 2), black);
+    }
+    if (s.offset_y > 0) {
+        EXPECT_EQ(pixel_at(*p, s.width / 2, 0), black);
+        EXPECT_EQ(pixel_at(*p, s.width / 2, s.height - 1), black);
+    }
+
+    // The score's text: bright pixels in its box, none far outside it.
+    int bright = 0;
+    for (double y = 470; y < 530; y += 1)
+        for (double x = 190; x < 290; x += 1)
+            if (at(*p, x, y).r > 200) ++bright;
+    EXPECT_GT(bright, 300) << "the text \"88\" is missing or tiny";
+    EXPECT_TRUE(near(at(*p, 240, 560), grey)) << "the text reaches too far down";
+}
+
+INSTANTIATE_TEST_SUITE_P(shapes, sdl_scene,
+                         ::testing::Values(shape{480, 800, 1, 0, 0}, shape{600, 800, 1, 60, 0},
+                                           shape{1080, 1800, 2.25, 0, 0},
+                                           shape{480, 1000, 1, 0, 100}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+// Two views: view 0 shows the play area unturned in the top half, view 1
+// turned a quarter in the bottom half. Each image lands where the runtime's
+// own mapping (the one touches go through) says, and stays inside its port.
+TEST(sdl_views, each_view_draws_through_its_mapping_and_stays_in_its_port) {
+    const auto assets = make_test_assets("skyzupo_sdl_views");
+    auto p = open_offscreen(480, 800, assets);
+    ASSERT_TRUE(p);
+    sprite_table table{sdl_sprites};
+    world w{table, services{}, nullptr, nullptr, rng(1)};
+    w.set_canvas_backend(p->canvas());
+    auto& vs = w.views();
+    vs.enabled = true;
+    vs.views[0] = view{{0, 0, 480, 400}, {0, 0, 480, 400}, 0, true};
+    vs.views[1] = view{{0, 0, 400, 480}, {0, 400, 480, 400}, 90, true};
+    w.create<backdrop>(0, 0);
+    w.create<block>(60, 60);
+    w.create<block>(200, 390); // half of it lies below view 0's source
+    w.create<arrow_kind>(300, 100);
+    w.advance();
+
+    auto screen_pixel = [&](const view& v, double x, double y) {
+        const point s = view_to_screen(v, {x, y});
+        return pixel_at(*p, static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    for (int i = 0; i < 2; ++i) {
+        const view& v = vs.views[static_cast<std::size_t>(i)];
+        SCOPED_TRACE("view " + std::to_string(i));
+        EXPECT_TRUE(near(screen_pixel(v, 60, 60), {255, 0, 0}));
+        EXPECT_TRUE(near(screen_pixel(v, 30, 60), grey));
+        EXPECT_TRUE(near(screen_pixel(v, 310, 100), {255, 0, 0})) << "arrow's red half";
+        EXPECT_TRUE(near(screen_pixel(v, 330, 100), {0, 0, 255})) << "arrow's blue half";
+        EXPECT_TRUE(near(screen_pixel(v, 300, 115), grey)) << "below the arrow";
+    }
+    // View 0's lower block is cut at its port's bottom edge; view 1 shows it whole.
+    EXPECT_TRUE(near(pixel_at(*p, 200, 398), {255, 0, 0}));
+    EXPECT_TRUE(near(pixel_at(*p, 200, 402), grey)) << "view 0 spilled into view 1's port";
+    EXPECT_TRUE(near(screen_pixel(vs.views[1], 200, 405), {255, 0, 0}));
+
+    // Reading a pixel goes through the current view too (the last drawn, view 1).
+    EXPECT_TRUE(near(p->canvas().pixel(60, 60), {255, 0, 0}));
+    EXPECT_TRUE(near(p->canvas().pixel(30, 60), grey));
+}
+
+// Floor and backdrop tiles lie edge to edge at whole units, which at most
+// window sizes fall between pixels: no seam may show what lies beneath. At
+// 1.28 and 1.02 pixels a unit, the tile's 40-unit width ends inside a pixel.
+struct tile_row final : entity {
+    static constexpr std::string_view kind_name = "tile_row";
+    double shift = 0;
+    void draw(world&, canvas& c) override {
+        c.set_colour({255, 0, 0});
+        c.rect(0, 0, 479, 799);
+        for (int i = 0; i < 13; ++i)
+            c.image("green_tile", 0, i * 40 - shift, 380);
+    }
+};
+
+TEST(sdl_screen, tiles_edge_to_edge_leave_no_seam_at_any_scale) {
+    const auto assets = make_test_assets("skyzupo_sdl_tiles");
+    sprite_table table{sdl_sprites};
+    for (const auto& [w, h] : {std::pair{1280, 1024}, std::pair{600, 816}, std::pair{777, 999}}) {
+        auto p = open_offscreen(w, h, assets);
+        ASSERT_TRUE(p);
+        world wd{table, services{}, nullptr, nullptr, rng(1)};
+        wd.set_canvas_backend(p->canvas());
+        auto& row = wd.create<tile_row>(0, 0);
+        int seams = 0;
+        for (double shift = 0; shift < 40; shift += 1.7) {
+            row.shift = shift;
+            wd.advance();
+            const screen_layout& l = p->layout();
+            const int y = static_cast<int>(l.offset_y + 430 * l.scale);
+            for (int x = static_cast<int>(l.offset_x);
+                 x < static_cast<int>(l.offset_x + 480 * l.scale); ++x)
+                if (pixel_at(*p, x, y).r > 8) ++seams;
+        }
+        EXPECT_EQ(seams, 0) << w << "x" << h;
+    }
+}
+
+TEST(sdl_screen, ring_burst_shows_above_everything_then_fades_out) {
+    const auto assets = make_test_assets("skyzupo_sdl_ring");
+    auto p = open_offscreen(480, 800, assets);
+    ASSERT_TRUE(p);
+    sprite_table table{sdl_sprites};
+    world w{table, services{}, nullptr, nullptr, rng(1)};
+    w.set_canvas_backend(p->canvas());
+    w.create<backdrop>(0, 0);
+    w.create<block>(240, 400); // the ring lies over this block
+    w.ring_burst(240, 400);
+
+    auto white_pixels = [&] {
+        int n = 0;
+        for (int y = 370; y < 430; ++y)
+            for (int x = 210; x < 270; ++x)
+                if (near(pixel_at(*p, x, y), white, 60)) ++n;
+        return n;
+    };
+    w.advance();
+    const int first = white_pixels();
+    EXPECT_GT(first, 20) << "no ring on its first frame";
+    EXPECT_TRUE(near(pixel_at(*p, 240, 400), {255, 0, 0})) << "the ring is a ring, not a disc";
+    for (int i = 0; i < 10; ++i)
+        w.advance();
+    EXPECT_EQ(white_pixels(), 0) << "the ring never went away";
+}
+
+TEST(sdl_screen, banner_area_is_outlined_only_when_asked_and_shown) {
+    const auto assets = make_test_assets("skyzupo_sdl_banner");
+    sprite_table table{sdl_sprites};
+    for (bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "asked" : "not asked");
+        auto p = open_offscreen(480, 800, assets, asked);
+        ASSERT_TRUE(p);
+        world w{table, services{nullptr, nullptr, &p->banner()}, nullptr, nullptr, rng(1)};
+        w.set_canvas_backend(p->canvas());
+        w.create<backdrop>(0, 0);
+        w.banner_show(0, 0, 0);
+        w.advance();
+        EXPECT_EQ(near(pixel_at(*p, 240, 0), {255, 0, 200}), asked);
+        EXPECT_EQ(near(pixel_at(*p, 0, 40), {255, 0, 200}), asked);
+        EXPECT_TRUE(near(pixel_at(*p, 240, 40), grey)) << "the banner area is outlined, not filled";
+        w.banner_hide(0);
+        w.advance();
+        EXPECT_TRUE(near(pixel_at(*p, 240, 0), grey));
+    }
+}
+
+TEST(sdl_screen, screenshot_is_the_composed_frame_as_png) {
+    const auto assets = make_test_assets("skyzupo_sdl_shot");
+    auto p = open_offscreen(600, 800, assets);
+    ASSERT_TRUE(p);
+    sprite_table table{sdl_sprites};
+    world w{table, services{}, nullptr, nullptr, rng(1)};
+    w.set_canvas_backend(p->canvas());
+    w.create<backdrop>(0, 0);
+    w.create<block>(60, 60);
+    w.advance();
+    const auto file = assets / "shot.png";
+    std::filesystem::remove(file);
+    std::string error;
+    ASSERT_TRUE(p->save_screenshot(file, error)) << error;
+    surface_ptr back(IMG_Load(file.string().c_str()));
+    ASSERT_TRUE(back) << IMG_GetError();
+    EXPECT_EQ(back->w, 600);
+    EXPECT_EQ(back->h, 800);
+    surface_ptr rgba(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    ASSERT_TRUE(rgba);
+    auto read = [&](int x, int y) {
+        const Uint32 v = static_cast<const Uint32*>(rgba->pixels)[y * rgba->pitch / 4 + x];
+        return rgb{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+                   static_cast<std::uint8_t>(v)};
+    };
+    EXPECT_EQ(read(10, 400), black);
+    EXPECT_TRUE(near(read(120, 60), {255, 0, 0}));
+    EXPECT_TRUE(near(read(300, 400), grey));
+
+    EXPECT_FALSE(p->save_screenshot(assets / "no_such_folder" / "shot.png", error));
+    EXPECT_NE(error.find("no_such_folder"), std::string::npos) << error;
+}
+
+TEST(sdl_screen, a_missing_image_is_named) {
+    const auto assets = make_test_assets("skyzupo_sdl_missing");
+    constexpr sprite_info rows[] = {
+        {"red_block", 40, 40, 20, 20, 1, 0, {}, false},
+        {"not_drawn_yet", 40, 40, 20, 20, 1, 0, {}, false},
+    };
+    sprite_table table{rows};
+    {
+        auto p = open_offscreen(480, 800, assets);
+        ASSERT_TRUE(p);
+        std::string error;
+        EXPECT_FALSE(p->load_images(table, error));
+        EXPECT_NE(error.find("not_drawn_yet.svg"), std::string::npos) << error;
+    }
+    // Drawn without loading first: the frame goes on, and the error waits to be read.
+    auto p = open_offscreen(480, 800, assets);
+    ASSERT_TRUE(p);
+    world w{table, services{}, nullptr, nullptr, rng(1)};
+    w.set_canvas_backend(p->canvas());
+    w.create<ghost>(100, 100);
+    EXPECT_EQ(p->asset_error(), "");
+    w.advance();
+    EXPECT_NE(p->asset_error().find("not_drawn_yet.svg"), std::string::npos) << p->asset_error();
+}
+
+} // namespace
+} // namespace sky::test

@@ -1,0 +1,87 @@
+// The sound device: every effect ready at the device's format, effects that
+// overlap, and a silent game with one warning when there is no device.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/sound_recipes.hpp"
+#include "platform/sdl/sdl_sound.hpp"
+
+namespace sky {
+namespace {
+
+class audio_driver {
+  public:
+    explicit audio_driver(const char* name) {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
+        ::setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~audio_driver() {
+        if (old_)
+            ::setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
+        else
+            ::unsetenv("SDL_AUDIODRIVER");
+    }
+
+  private:
+    std::optional<std::string> old_;
+};
+
+std::vector<sound_effect> game_effects() {
+    std::vector<sound_effect> out;
+    for (const named_recipe& r : sound_recipes())
+        out.push_back({r.name, &r.recipe});
+    return out;
+}
+
+TEST(sdl_sound, every_effect_is_ready_and_effects_overlap) {
+    audio_driver driver("dummy");
+    testing::internal::CaptureStderr();
+    sdl_sound sound(false);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(sound.active()) << warnings;
+    EXPECT_EQ(warnings, "");
+    EXPECT_GT(sound.sample_rate(), 0);
+    const auto effects = game_effects();
+    sound.load(effects);
+    EXPECT_EQ(sound.effect_count(), 7u);
+    // Three at once all sound: none cuts another off.
+    sound.play("bump");
+    sound.play("ponto");
+    sound.play("bateu");
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    sound.play("no_such_sound"); // nothing, and no harm
+    EXPECT_EQ(Mix_Playing(-1), 3);
+}
+
+TEST(sdl_sound, no_device_warns_once_and_plays_silent) {
+    audio_driver driver("no_such_audio_driver");
+    testing::internal::CaptureStderr();
+    sdl_sound sound(false);
+    const auto effects = game_effects();
+    sound.load(effects);
+    sound.play("bump");
+    sound.play("fall");
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(sound.active());
+    EXPECT_EQ(sound.effect_count(), 0u);
+    EXPECT_NE(warnings.find("no audio device"), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find("no audio device"), warnings.rfind("no audio device"))
+        << "warned twice";
+}
+
+TEST(sdl_sound, muted_opens_no_device_and_says_nothing) {
+    audio_driver driver("dummy");
+    testing::internal::CaptureStderr();
+    sdl_sound sound(true);
+    sound.load(game_effects());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(sound.active());
+    EXPECT_EQ(sound.effect_count(), 0u);
+}
+
+} // namespace
+} // namespace sky

@@ -1,0 +1,74 @@
+// Text as cached textures: a steady HUD renders once, line breaks make lines,
+// and strings no longer drawn are let go.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/paths.hpp"
+#include "platform/sdl/text_cache.hpp"
+
+namespace sky {
+namespace {
+
+class text_fixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        cache.emplace(renderer.get(), font_file());
+    }
+    void TearDown() override {
+        cache.reset();
+        renderer.reset();
+        TTF_Quit();
+    }
+    surface_ptr surface;
+    renderer_ptr renderer;
+    std::optional<text_cache> cache;
+};
+
+TEST_F(text_fixture, the_same_text_renders_once_and_follows_the_scale) {
+    text_texture* a = cache->get("12", font_id::score, halign::center, 1);
+    ASSERT_TRUE(a);
+    SDL_Texture* first = a->texture.get();
+    for (int i = 0; i < 100; ++i) {
+        text_texture* again = cache->get("12", font_id::score, halign::center, 1);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->texture.get(), first);
+        cache->end_frame();
+    }
+    EXPECT_EQ(cache->size(), 1u);
+    // Twice the pixels per unit: about twice as large.
+    text_texture* big = cache->get("12", font_id::score, halign::center, 2);
+    ASSERT_TRUE(big);
+    EXPECT_NEAR(big->height, 2.0 * a->height, 3);
+    // The named fonts have their own sizes: the score is the largest.
+    text_texture* small = cache->get("12", font_id::xp, halign::center, 1);
+    ASSERT_TRUE(small);
+    EXPECT_LT(small->height, a->height);
+    EXPECT_EQ(cache->get("", font_id::score, halign::left, 1), nullptr);
+}
+
+TEST_F(text_fixture, only_a_newline_breaks_the_line) {
+    text_texture* one = cache->get("BEST", font_id::recorde, halign::left, 1);
+    text_texture* two = cache->get("BEST\n12", font_id::recorde, halign::left, 1);
+    text_texture* hash = cache->get("BEST#12", font_id::recorde, halign::left, 1);
+    ASSERT_TRUE(one && two && hash);
+    EXPECT_GT(two->height, one->height * 3 / 2);
+    EXPECT_EQ(hash->height, one->height) << "'#' broke the line";
+    EXPECT_GT(hash->width, one->width);
+}
+
+TEST_F(text_fixture, strings_not_drawn_for_three_seconds_are_let_go) {
+    // A counting score: a new string every frame, the label every frame.
+    for (int f = 0; f < 300; ++f) {
+        ASSERT_TRUE(cache->get(std::to_string(f), font_id::score, halign::center, 1));
+        ASSERT_TRUE(cache->get("SCORE", font_id::xp, halign::center, 1));
+        cache->end_frame();
+    }
+    EXPECT_LE(cache->size(), 92u);
+    EXPECT_GE(cache->size(), 2u);
+}
+
+} // namespace
+} // namespace sky
