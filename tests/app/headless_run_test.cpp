@@ -32,9 +32,9 @@ protected:
         return p;
     }
     // Runs the game; returns the exit status, with stderr in `err`.
-    int run(const std::string& args) {
+    int run(const std::string& args, const std::string& env = "") {
         const fs::path err_file = dir_ / "stderr.txt";
-        const std::string cmd = std::string(SKYZUPO_BINARY) + " " + args + " >" +
+        const std::string cmd = env + " " + std::string(SKYZUPO_BINARY) + " " + args + " >" +
                                 (dir_ / "stdout.txt").string() + " 2>" + err_file.string();
         const int st = std::system(cmd.c_str());
         std::ifstream in(err_file);
@@ -131,6 +131,49 @@ TEST_F(headless_run, the_trace_has_one_line_per_frame_with_the_documented_names)
         ++n;
     }
     EXPECT_EQ(n, 30);
+}
+
+TEST_F(headless_run, smoke_ninety_frames_through_the_sdl_renderer) {
+    // The title, a start tap and a few flaps, drawn by SDL's software renderer.
+    const fs::path script = file("play.txt", "10 tap 240 700\n25 tap 240 300\n40 tap 240 300\n"
+                                             "55 key Z\n70 tap 240 300\n");
+    const fs::path trace = dir_ / "t.jsonl";
+    const fs::path shot = dir_ / "frame89.png";
+    ASSERT_EQ(run("--headless --frames 90 --seed 2 --input " + script.string() + " --trace " +
+                  trace.string() + " --screenshot 89:" + shot.string() + " --window 540x900" +
+                  data()),
+              0)
+        << err;
+    std::istringstream lines(read(trace));
+    std::string line, last;
+    int n = 0;
+    bool flapped = false;
+    while (std::getline(lines, line)) {
+        const auto j = nlohmann::json::parse(line);
+        for (const auto& s : j["sounds"]) flapped |= s == "bump";
+        last = line;
+        ++n;
+    }
+    EXPECT_EQ(n, 90);
+    EXPECT_TRUE(flapped) << "the start tap flaps";
+    const auto final_frame = nlohmann::json::parse(last);
+    EXPECT_EQ(final_frame["state"]["podemover"], 1) << "the game is under way";
+    // A PNG of the composed screen, at the window's size.
+    const std::string png = read(shot);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 540u);
+    EXPECT_EQ(be32(20), 900u);
+}
+
+TEST_F(headless_run, without_a_display_the_window_asks_for_headless) {
+    // An X11 display that is not there.
+    EXPECT_EQ(run("--mute" + data(), "env SDL_VIDEODRIVER=x11 DISPLAY=:93 WAYLAND_DISPLAY="), 1);
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
 }
 
 } // namespace
