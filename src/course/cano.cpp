@@ -5,22 +5,17 @@
 #include "course/bcolisao3.hpp"
 #include "course/bcolisao4.hpp"
 #include "course/cano2.hpp"
-#include "course/scroll.hpp"
-#include "course/wall_clearing.hpp"
+#include "course/wall_rules.hpp"
 #include "player/bomb.hpp"
 
 namespace sky {
 
 void cano::create(world& w) {
-    ativo = 1;
-    w.create<bcolisao1>(x, y).set_motion(180, 6);
-    w.create<bcolisao2>(x, y).set_motion(180, 6);
-    killblocks = 0;
+    wall_rules::create<bcolisao1, bcolisao2>(w, *this);
 }
 
 void cano::step(world& w) {
-    scroll(w, *this, speed::wall);
-    clearing_rule_a(w, *this, killblocks);
+    wall_rules::step(w, *this);
 }
 
 kind_list cano::collides_with() const {
@@ -36,9 +31,8 @@ void cano::collide(world& w, entity& other) {
     w.destroy(other);
 }
 
-// Walls come in at 520, off the right edge: only the left side removes them.
 void cano::outside(world& w) {
-    if (le(x, -50)) w.destroy(*this);
+    wall_rules::outside(w, *this);
 }
 
 void cano::destroy(world& w) {

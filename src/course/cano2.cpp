@@ -2,23 +2,18 @@
 
 #include "course/bcolisao3.hpp"
 #include "course/bcolisao4.hpp"
-#include "course/scroll.hpp"
-#include "course/wall_clearing.hpp"
+#include "course/wall_rules.hpp"
 #include "platform/runtime/canvas.hpp"
 #include "player/bomb.hpp"
 
 namespace sky {
 
 void cano2::create(world& w) {
-    ativo = 1;
-    w.create<bcolisao3>(x, y).set_motion(180, 6);
-    w.create<bcolisao4>(x, y).set_motion(180, 6);
-    killblocks = 0;
+    wall_rules::create<bcolisao3, bcolisao4>(w, *this);
 }
 
 void cano2::step(world& w) {
-    scroll(w, *this, speed::wall);
-    clearing_rule_a(w, *this, killblocks);
+    wall_rules::step(w, *this);
 }
 
 kind_list cano2::collides_with() const {
@@ -30,7 +25,7 @@ void cano2::collide(world& w, entity&) {
 }
 
 void cano2::outside(world& w) {
-    if (le(x, -50)) w.destroy(*this);
+    wall_rules::outside(w, *this);
 }
 
 void cano2::destroy(world& w) {

@@ -1,7 +1,9 @@
 #pragma once
 // The floor crack where player 1's dead body landed, drawn in view 0 only,
-// with the crack overlay on top. It stays until the screen restarts.
+// with the crack overlay on top.
 #include "core/depths.hpp"
+#include "effects/crack.hpp"
+#include "effects/rachaduraauxp1.hpp"
 #include "platform/runtime/entity.hpp"
 
 namespace sky {
@@ -10,8 +12,8 @@ struct rachadurap1 final : entity {
     static constexpr std::string_view kind_name = "rachadurap1";
 
     rachadurap1() { depth = depth::crack; }
-    void create(world& w) override;
-    void draw(world& w, canvas& c) override;
+    void create(world& w) override { crack::create<rachaduraauxp1>(w, *this); }
+    void draw(world&, canvas& c) override { crack::draw(c, *this, kind_name, 0); }
 };
 
 } // namespace sky

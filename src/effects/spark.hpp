@@ -1,8 +1,7 @@
 #pragma once
-// The crash flash of the first player's half: it throws 15 crash particles,
-// then grows and fades over ten steps. The first spark of a game screen also
-// leaves the match-over marker.
+// The crash flash of the first player's half, drawn in view 0 only.
 #include "core/depths.hpp"
+#include "effects/crash_flash.hpp"
 #include "platform/runtime/entity.hpp"
 
 namespace sky {
@@ -14,9 +13,9 @@ struct spark final : entity {
     double j = 1; // scale, +0.1 a step
 
     spark() { depth = depth::spark; }
-    void create(world& w) override;
-    void step(world& w) override;
-    void draw(world& w, canvas& c) override;
+    void create(world& w) override { crash_flash::create(w, *this, i, j); }
+    void step(world& w) override { crash_flash::step(w, *this, i, j); }
+    void draw(world&, canvas& c) override { crash_flash::draw(c, *this, i, j, 0); }
     SKY_FIELDS(i, j)
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The second player's crash flash: a spark drawn in view 1 only.
 #include "core/depths.hpp"
+#include "effects/crash_flash.hpp"
 #include "platform/runtime/entity.hpp"
 
 namespace sky {
@@ -13,9 +14,9 @@ struct sparkp2 final : entity {
     double j = 1; // scale, +0.1 a step
 
     sparkp2() { depth = depth::spark; }
-    void create(world& w) override;
-    void step(world& w) override;
-    void draw(world& w, canvas& c) override;
+    void create(world& w) override { crash_flash::create(w, *this, i, j); }
+    void step(world& w) override { crash_flash::step(w, *this, i, j); }
+    void draw(world&, canvas& c) override { crash_flash::draw(c, *this, i, j, 1); }
     SKY_FIELDS(i, j)
 };
 

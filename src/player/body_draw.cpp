@@ -50,4 +50,15 @@ void draw_p1_body(world& w, canvas& c, const entity& body, const body_look& look
     c.image("olhinho", g.iolhinho, x, y, 1, 1, a);
 }
 
+void start_back_frames(entity& body, double& cont) {
+    cont = 0;
+    body.set_alarm(0, 2);
+}
+
+void next_back_frame(entity& body, int alarm_index, double& cont) {
+    if (alarm_index != 0) return;
+    cont += 1;
+    body.set_alarm(0, 2);
+}
+
 } // namespace sky

@@ -1,6 +1,7 @@
 #pragma once
 // The layered drawing shared by every body of the first player: body, skin,
-// back and eyes, all at the body's position with one rotation, scale 1.
+// back and eyes, all at the body's position with one rotation, scale 1; and
+// the beat of the back layer's frames.
 #include "platform/runtime/canvas.hpp"
 #include "platform/runtime/entity.hpp"
 #include "platform/runtime/world.hpp"
@@ -18,5 +19,9 @@ struct body_look {
 // Draws the four layers in the palette `cor` or in the custom colour. The
 // caller decides the view (only view 0) and its own frame and angle rules.
 void draw_p1_body(world& w, canvas& c, const entity& body, const body_look& look);
+
+// The back-layer frame `cont` goes up by 1 every 2 frames, on alarm 0.
+void start_back_frames(entity& body, double& cont);
+void next_back_frame(entity& body, int alarm_index, double& cont);
 
 } // namespace sky

@@ -3,6 +3,7 @@
 #include "core/game_state.hpp"
 #include "platform/runtime/numeric.hpp"
 #include "platform/runtime/world.hpp"
+#include "player/follow.hpp"
 #include "player/zupo.hpp"
 #include "player/zupo_bateu.hpp"
 #include "player/zupo_morreu.hpp"
@@ -10,22 +11,10 @@
 
 namespace sky {
 
-namespace {
-template <class T> void follow(world& w, entity& e) {
-    if (T* body = w.first<T>()) {
-        e.x = body->x;
-        e.y = body->y;
-    }
-}
-} // namespace
-
 // Put on the body at the start of the frame; the world's motion then carries
 // it left with the walls.
 void eco::begin_step(world& w) {
-    if (truthy(gs(w).podemover)) follow<zupo>(w, *this);
-    follow<zupo_bateu>(w, *this);
-    follow<zupo_morreu>(w, *this);
-    follow<zupo_sm>(w, *this);
+    follow_body<zupo, zupo_bateu, zupo_morreu, zupo_sm>(w, *this, when_still::skip_flyer);
 }
 
 void eco::step(world& w) {

@@ -8,21 +8,13 @@
 #include "course/piso.hpp"
 #include "platform/runtime/numeric.hpp"
 #include "platform/runtime/world.hpp"
+#include "player/follow.hpp"
 #include "player/zupo.hpp"
 #include "player/zupo_bateu.hpp"
 #include "player/zupo_morreu.hpp"
 #include "player/zupo_sm.hpp"
 
 namespace sky {
-
-namespace {
-template <class T> void follow(world& w, entity& e) {
-    if (T* body = w.first<T>()) {
-        e.x = body->x;
-        e.y = body->y;
-    }
-}
-} // namespace
 
 void escudo::create(world& w) {
     game_state& g = gs(w);
@@ -46,11 +38,7 @@ void escudo::collide(world&, entity&) {
 }
 
 void escudo::end_step(world& w) {
-    // The flyer is followed even while the world stands still.
-    follow<zupo>(w, *this);
-    follow<zupo_sm>(w, *this);
-    follow<zupo_bateu>(w, *this);
-    follow<zupo_morreu>(w, *this);
+    follow_body<zupo, zupo_sm, zupo_bateu, zupo_morreu>(w, *this, when_still::follow_flyer);
     if (truthy(autodestruir)) {
         energia -= 1;
         if (le(energia, 0)) w.destroy(*this);

@@ -7,6 +7,7 @@
 #include "core/game_state.hpp"
 #include "platform/runtime/numeric.hpp"
 #include "platform/runtime/world.hpp"
+#include "player/follow.hpp"
 #include "player/zupo.hpp"
 #include "player/zupo_bateu.hpp"
 #include "player/zupo_morreu.hpp"
@@ -14,22 +15,9 @@
 
 namespace sky {
 
-namespace {
-template <class T> void follow(world& w, glow& g) {
-    if (T* body = w.first<T>()) {
-        g.x = body->x;
-        g.y = body->y;
-    }
-}
-} // namespace
-
-// Each later match overrides an earlier one. The frozen body is not followed,
-// nor the flyer while the world stands still (so not on the title).
+// The frozen flyer is not followed (so not on the title).
 void glow::end_step(world& w) {
-    if (w.exists<zupo>() && truthy(gs(w).podemover)) follow<zupo>(w, *this);
-    follow<zupo_bateu>(w, *this);
-    follow<zupo_morreu>(w, *this);
-    follow<zupo_sm>(w, *this);
+    follow_body<zupo, zupo_bateu, zupo_morreu, zupo_sm>(w, *this, when_still::skip_flyer);
 }
 
 void glow::draw(world& w, canvas& c) {

@@ -1,5 +1,6 @@
 #include "player/zupo.hpp"
 
+#include "core/destroy_all.hpp"
 #include "core/game_state.hpp"
 #include "core/sfx.hpp"
 #include "course/bcolisao1.hpp"
@@ -46,11 +47,6 @@ namespace {
 constexpr double start_zone_y = 640; // presses from here down start a game
 constexpr double locked_press_y = 500;
 
-template <class T> void destroy_all(world& w) {
-    for (T* e : w.all<T>())
-        w.destroy(*e);
-}
-
 // Gravity and a fixed upward speed, whatever the speed was; frozen again at
 // once while a game-over panel is up (the five-minute time-out).
 void flap(world& w, zupo& z) {
@@ -75,16 +71,13 @@ void zupo::create(world& w) {
     if (w.exists<zupo_morreu>()) w.destroy(*this);
     gs(w).eixo = 0;
     sobe = 0;
-    cont = 0;
-    set_alarm(0, 2);
+    start_back_frames(*this, cont);
     w.create<dummyp1>(x, y);
     p1anim = 0;
 }
 
 void zupo::alarm(world&, int index) {
-    if (index != 0) return;
-    cont += 1;
-    set_alarm(0, 2);
+    next_back_frame(*this, index, cont);
 }
 
 void zupo::press(world& w, double /*px*/, double py) {

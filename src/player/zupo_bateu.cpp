@@ -17,14 +17,11 @@ void zupo_bateu::create(world&) {
     gravity_direction = 270;
     hspeed = -10;
     vspeed = -12;
-    cont = 0;
-    set_alarm(0, 2);
+    start_back_frames(*this, cont);
 }
 
 void zupo_bateu::alarm(world&, int index) {
-    if (index != 0) return;
-    cont += 1;
-    set_alarm(0, 2);
+    next_back_frame(*this, index, cont);
 }
 
 void zupo_bateu::step(world&) {

@@ -22,14 +22,11 @@ void zupo_morreu::create(world& w) {
     gravity_direction = 270;
     hspeed = -2;
     vspeed = -10;
-    cont = 0;
-    set_alarm(0, 2);
+    start_back_frames(*this, cont);
 }
 
 void zupo_morreu::alarm(world&, int index) {
-    if (index != 0) return;
-    cont += 1;
-    set_alarm(0, 2);
+    next_back_frame(*this, index, cont);
 }
 
 // The body turns over, counter-clockwise, until it lies on its back.

@@ -7,15 +7,12 @@
 namespace sky {
 
 void zupo_neutro::create(world& w) {
-    cont = 0;
-    set_alarm(0, 2);
+    start_back_frames(*this, cont);
     iii = gs(w).eixo;
 }
 
 void zupo_neutro::alarm(world&, int index) {
-    if (index != 0) return;
-    cont += 1;
-    set_alarm(0, 2);
+    next_back_frame(*this, index, cont);
 }
 
 void zupo_neutro::draw(world& w, canvas& c) {

@@ -19,14 +19,11 @@ void zupo_sm::create(world& w) {
     sfx(w, "zuposm");
     gs(w).vida = 0; // the spare life is spent now
     hspeed = 10;
-    cont = 0;
-    set_alarm(0, 2);
+    start_back_frames(*this, cont);
 }
 
 void zupo_sm::alarm(world&, int index) {
-    if (index != 0) return;
-    cont += 1;
-    set_alarm(0, 2);
+    next_back_frame(*this, index, cont);
 }
 
 void zupo_sm::step(world& w) {

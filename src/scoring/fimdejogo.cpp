@@ -1,5 +1,6 @@
 #include "scoring/fimdejogo.hpp"
 
+#include "core/destroy_all.hpp"
 #include "core/game_state.hpp"
 #include "core/number_text.hpp"
 #include "core/record_file.hpp"
@@ -17,11 +18,6 @@ namespace {
 constexpr double delay_frames = 90;
 constexpr double timed_out = -99; // rframes after the five-minute clock ran out
 
-template <class T> void destroy_all(world& w) {
-    for (T* e : w.all<T>())
-        w.destroy(*e);
-}
-
 // The marker steps along the panel's scale every 20 counted points, up to 100.
 double marker_dx(double counted) {
     if (lt(counted, 20)) return -150;
@@ -30,6 +26,14 @@ double marker_dx(double counted) {
     if (lt(counted, 80)) return 25;
     if (lt(counted, 100)) return 85;
     return 145;
+}
+
+// Whatever was saved, the device record is kept and the title comes back.
+void back_to_title(world& w) {
+    w.banner_hide(0);
+    save_device_record(w);
+    w.views().enabled = false;
+    w.restart_screen();
 }
 
 } // namespace
@@ -86,16 +90,10 @@ void fimdejogo::held(world& w, double, double) {
         save_record(w, "ponewinn", g.player1vitorias);
         save_record(w, "ptwowinn", g.player2vitorias);
         save_record(w, "bonus2pativv", g.bonusp2);
-        w.banner_hide(0);
-        save_device_record(w);
-        w.views().enabled = false;
-        w.restart_screen();
+        back_to_title(w);
     } else if (!truthy(g.bonusp2) && eq(g.rframes, timed_out) && eq(delay, 0)) {
         // A time-out: the XP stays in memory until the next normal game over.
-        w.banner_hide(0);
-        save_device_record(w);
-        w.views().enabled = false;
-        w.restart_screen();
+        back_to_title(w);
     }
 }
 

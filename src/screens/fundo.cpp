@@ -1,5 +1,6 @@
 #include "screens/fundo.hpp"
 
+#include "core/destroy_all.hpp"
 #include "core/game_state.hpp"
 #include "platform/runtime/numeric.hpp"
 #include "platform/runtime/world.hpp"
@@ -8,13 +9,6 @@
 #include "screens/fundoslider.hpp"
 
 namespace sky {
-
-namespace {
-template <class T> void destroy_all(world& w) {
-    for (T* e : w.all<T>())
-        w.destroy(*e);
-}
-} // namespace
 
 void fundo::create(world& w) {
     w.create<fundoslider>(360, 20);

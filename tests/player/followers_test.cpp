@@ -1,11 +1,14 @@
 // The anchor and the echo ring that sit on player one's current body.
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "player/crash_support.hpp"
 #include "player/dummyp1.hpp"
 #include "player/eco.hpp"
+#include "player/escudo.hpp"
+#include "player/glow.hpp"
 
 namespace sky::test {
 namespace {
@@ -61,6 +64,62 @@ TEST(followers, the_anchor_leaves_a_still_flyer_and_a_frozen_body_alone) {
     h.frame();
     EXPECT_EQ(d.x, ax);
     EXPECT_EQ(d.y, ay);
+}
+
+// Several bodies at once: each follower ends on the last of its own order
+// that exists. The anchor and the glow try flyer, spinning, dead, re-entering
+// body and leave a still flyer alone; the shield tries the re-entering body
+// before the crash bodies and takes the flyer even while the world stands.
+TEST(followers, each_follower_ends_on_the_last_body_of_its_own_order) {
+    struct order_case {
+        const char* name;
+        bool moving;
+        bool bateu, morreu, sm;
+        std::string_view anchor; // empty: it stays where it was
+        std::string_view shield;
+    };
+    const order_case cases[] = {
+        {"still flyer alone", false, false, false, false, "", "zupo"},
+        {"moving flyer alone", true, false, false, false, "zupo", "zupo"},
+        {"spinning and re-entering", true, true, false, true, "zupo_sm", "zupo_bateu"},
+        {"every body, world still", false, true, true, true, "zupo_sm", "zupo_morreu"},
+    };
+    for (const order_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game_harness h;
+        start_level_flight(h);
+        h.g().umescudoporpartida = 1;
+        h.w().create<escudo>(0, 0);
+        if (c.bateu) h.w().create<zupo_bateu>(300, 300);
+        if (c.morreu) h.w().create<zupo_morreu>(150, 500);
+        if (c.sm) h.w().create<zupo_sm>(60, 600);
+        h.g().podemover = c.moving ? 1 : 0;
+        std::vector<entity*> anchors;
+        for (dummyp1* d : h.w().all<dummyp1>())
+            anchors.push_back(d);
+        anchors.push_back(h.first<glow>());
+        entity* shield = h.first<escudo>();
+        ASSERT_NE(shield, nullptr);
+        for (entity* e : anchors)
+            e->x = e->y = 5;
+        shield->x = shield->y = 5;
+        h.frame();
+        const auto body = [&](std::string_view kind) -> const entity* {
+            for (const entity* e : h.w().everything())
+                if (e->kind().name == kind) return e;
+            return nullptr;
+        };
+        for (const entity* e : anchors) {
+            const entity* b = c.anchor.empty() ? nullptr : body(c.anchor);
+            ASSERT_TRUE(c.anchor.empty() || b) << c.anchor;
+            EXPECT_EQ(e->x, b ? b->x : 5) << e->kind().name;
+            EXPECT_EQ(e->y, b ? b->y : 5) << e->kind().name;
+        }
+        const entity* s = body(c.shield);
+        ASSERT_NE(s, nullptr) << c.shield;
+        EXPECT_EQ(shield->x, s->x);
+        EXPECT_EQ(shield->y, s->y);
+    }
 }
 
 TEST(followers, the_echo_ring_grows_and_fades_and_never_shows_below_zero) {

@@ -77,11 +77,6 @@ class sdl_platform {
     const screen_layout& layout() const { return canvas_->layout(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
 
-    // Phones turn two quick taps into a zoom gesture; the game turns that off
-    // so they arrive as two presses. A desktop has no such gesture, so there
-    // is nothing to do here, but the call stays for the platforms that do.
-    void set_double_tap_gesture(bool) {}
-
   private:
     sdl_platform() = default;
     void toggle_fullscreen();

@@ -1,0 +1,29 @@
+#pragma once
+// The rules both walls (cano, cano2) share. Each keeps its own bodies, its
+// look and what it does on overlapping the other.
+#include "course/scroll.hpp"
+#include "course/wall_clearing.hpp"
+#include "platform/runtime/numeric.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace sky::wall_rules {
+
+// A wall starts unscored and carries its two solid bodies along.
+template <class Upper, class Lower, class Wall> void create(world& w, Wall& wall) {
+    wall.ativo = 1;
+    w.create<Upper>(wall.x, wall.y).set_motion(180, 6);
+    w.create<Lower>(wall.x, wall.y).set_motion(180, 6);
+    wall.killblocks = 0;
+}
+
+template <class Wall> void step(world& w, Wall& wall) {
+    scroll(w, wall, speed::wall);
+    clearing_rule_a(w, wall, wall.killblocks);
+}
+
+// Walls come in at 520, off the right edge: only the left side removes them.
+inline void outside(world& w, entity& wall) {
+    if (le(wall.x, -50)) w.destroy(wall);
+}
+
+} // namespace sky::wall_rules

@@ -1,0 +1,18 @@
+#include "effects/crack.hpp"
+
+#include "platform/runtime/canvas.hpp"
+
+namespace sky::crack {
+
+void draw(canvas& c, const entity& e, std::string_view image, int view) {
+    if (c.view_index() != view) return;
+    c.image(image, e.image_index, e.x, e.y);
+    c.image("rachadura", e.image_index, e.x, e.y);
+}
+
+void draw_companion(canvas& c, const entity& e, std::string_view image, int view) {
+    if (c.view_index() != view) return;
+    c.image(image, e.image_index, e.x, e.y);
+}
+
+} // namespace sky::crack
