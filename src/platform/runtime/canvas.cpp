@@ -35,6 +35,11 @@ int wrap_frame(double frame, int frames) {
 }
 } // namespace
 
+void canvas::keep(draw_record r) {
+    r.view = view_index_;
+    record_->draws.push_back(std::move(r));
+}
+
 void canvas::begin_view(int index, const view& v, bool views_on) {
     view_index_ = index;
     view_ = v;
@@ -51,21 +56,10 @@ void canvas::image(std::string_view name, double frame, double x, double y, doub
         std::abort();
     }
     const image_op op{s, wrap_frame(frame, s->frames), x, y, xscale, yscale, angle, colour, alpha};
-    if (record_) {
-        draw_record r;
-        r.view = view_index_;
-        r.op = "image";
-        r.name = std::string(name);
-        r.frame = op.frame;
-        r.x = x;
-        r.y = y;
-        r.xscale = xscale;
-        r.yscale = yscale;
-        r.angle = angle;
-        r.colour = colour;
-        r.alpha = alpha;
-        record_->draws.push_back(std::move(r));
-    }
+    if (record_)
+        keep({.op = "image", .name = std::string(name), .frame = static_cast<double>(op.frame),
+              .x = x, .y = y, .xscale = xscale, .yscale = yscale, .angle = angle,
+              .colour = colour, .alpha = alpha});
     backend_->image(op);
 }
 
@@ -77,51 +71,22 @@ void canvas::self(const entity& e) {
 
 void canvas::text(double x, double y, std::string_view s) {
     const text_op op{s, font_, x, y, halign_, valign_, colour_, alpha_};
-    if (record_) {
-        draw_record r;
-        r.view = view_index_;
-        r.op = "text";
-        r.name = std::string(s);
-        r.font = std::string(font_name(font_));
-        r.x = x;
-        r.y = y;
-        r.halign = std::string(halign_name(halign_));
-        r.valign = std::string(valign_name(valign_));
-        r.colour = colour_;
-        r.alpha = alpha_;
-        record_->draws.push_back(std::move(r));
-    }
+    if (record_)
+        keep({.op = "text", .name = std::string(s), .font = std::string(font_name(font_)), .x = x,
+              .y = y, .halign = std::string(halign_name(halign_)),
+              .valign = std::string(valign_name(valign_)), .colour = colour_, .alpha = alpha_});
     backend_->text(op);
 }
 
 void canvas::rect(double x1, double y1, double x2, double y2) {
     const rect_op op{x1, y1, x2, y2, colour_, alpha_};
-    if (record_) {
-        draw_record r;
-        r.view = view_index_;
-        r.op = "rect";
-        r.x = x1;
-        r.y = y1;
-        r.x2 = x2;
-        r.y2 = y2;
-        r.colour = colour_;
-        r.alpha = alpha_;
-        record_->draws.push_back(std::move(r));
-    }
+    if (record_)
+        keep({.op = "rect", .x = x1, .y = y1, .x2 = x2, .y2 = y2, .colour = colour_, .alpha = alpha_});
     backend_->rect(op);
 }
 
 void canvas::ring(const ring_op& op) {
-    if (record_) {
-        draw_record r;
-        r.view = view_index_;
-        r.op = "ring";
-        r.x = op.x;
-        r.y = op.y;
-        r.frame = op.age;
-        r.colour = white;
-        record_->draws.push_back(std::move(r));
-    }
+    if (record_) keep({.op = "ring", .frame = static_cast<double>(op.age), .x = op.x, .y = op.y, .colour = white});
     backend_->ring(op);
 }
 

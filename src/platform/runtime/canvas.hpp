@@ -109,6 +109,8 @@ public:
     void record_into(struct frame_log* log) { record_ = log; }
 
 private:
+    void keep(struct draw_record r); // into the frame log, tagged with the view
+
     const sprite_table* sprites_;
     canvas_backend* backend_;
     font_id font_ = font_id::score;

@@ -21,12 +21,12 @@ struct banner_call {
 
 struct draw_record {
     int view = 0;
-    std::string op; // "image", "text", "rect", "ring"
-    std::string name; // image name or text
-    std::string font;
+    std::string op{};   // "image", "text", "rect", "ring"
+    std::string name{}; // image name or text
+    std::string font{};
     double frame = 0, x = 0, y = 0, xscale = 1, yscale = 1, angle = 0;
     double x2 = 0, y2 = 0;
-    std::string halign, valign;
+    std::string halign{}, valign{};
     rgb colour{};
     double alpha = 1;
 };
