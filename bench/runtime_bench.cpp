@@ -21,7 +21,9 @@ struct ball final : entity {
     void collide(world&, entity&) override { hits += 1; }
     void draw(world&, canvas& c) override { c.self(*this); }
 };
-kind_list ball::collides_with() const { return kinds<ball>(); }
+kind_list ball::collides_with() const {
+    return kinds<ball>();
+}
 
 void frame_with_entities(benchmark::State& state) {
     const sprite_table table{bench_sprites};
@@ -33,7 +35,8 @@ void frame_with_entities(benchmark::State& state) {
         b.vspeed = r.random(8) - 4;
         b.gravity = 0.1;
     }
-    for (auto _ : state) w.advance();
+    for (auto _ : state)
+        w.advance();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(frame_with_entities)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

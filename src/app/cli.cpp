@@ -35,24 +35,33 @@ bool parse_shot(const std::string& s, screenshot_at& out) {
 cli_result parse_command_line(int argc, const char* const* argv) {
     cli_result result;
     cli_options& o = result.options;
-    CLI::App app{"SKYZUPO - a one-touch arcade game. Tap to flap, pass the walls, keep your record.",
-                 "skyzupo"};
+    CLI::App app{
+        "SKYZUPO - a one-touch arcade game. Tap to flap, pass the walls, keep your record.",
+        "skyzupo"};
     app.set_version_flag("--version", std::string("skyzupo ") + SKYZUPO_VERSION);
     std::string window, seed_text;
     std::vector<std::string> shots;
-    app.add_flag("--headless", o.headless, "Run without a window or audio device, as fast as it can");
-    app.add_option("--frames", o.frames, "Headless: number of frames to run")->check(CLI::PositiveNumber);
-    app.add_option("--seed", seed_text, "Start the random generator from this number, so a run repeats exactly");
-    app.add_option("--data-dir", o.data_dir, "Folder of the record file (default: the user's data folder)");
+    app.add_flag("--headless", o.headless,
+                 "Run without a window or audio device, as fast as it can");
+    app.add_option("--frames", o.frames, "Headless: number of frames to run")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seed", seed_text,
+                   "Start the random generator from this number, so a run repeats exactly");
+    app.add_option("--data-dir", o.data_dir,
+                   "Folder of the record file (default: the user's data folder)");
     app.add_option("--input", o.input, "Headless: input script, one event a line: FRAME VERB ARGS")
         ->check(CLI::ExistingFile);
     app.add_option("--trace", o.trace, "Headless: write one JSON line per frame to this file");
-    app.add_flag("--trace-draw", o.trace_draw, "Headless: also record every draw call in the trace");
+    app.add_flag("--trace-draw", o.trace_draw,
+                 "Headless: also record every draw call in the trace");
     app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
-    app.add_option("--window", window, "Window size in pixels, WIDTHxHEIGHT (also the headless screenshot size)");
+    app.add_option("--window", window,
+                   "Window size in pixels, WIDTHxHEIGHT (also the headless screenshot size)");
     app.add_flag("--mute", o.mute, "Do not open the audio device");
-    app.add_flag("--show-banner-area", o.show_banner_area, "Outline where the advert banner would be");
-    app.add_option("--screenshot", shots, "Save the screen of frame FRAME as PNG: FRAME:FILE.png (repeatable)");
+    app.add_flag("--show-banner-area", o.show_banner_area,
+                 "Outline where the advert banner would be");
+    app.add_option("--screenshot", shots,
+                   "Save the screen of frame FRAME as PNG: FRAME:FILE.png (repeatable)");
 
     try {
         app.parse(argc, argv);
@@ -60,13 +69,15 @@ cli_result parse_command_line(int argc, const char* const* argv) {
             std::uint64_t s = 0;
             auto r = std::from_chars(seed_text.data(), seed_text.data() + seed_text.size(), s);
             if (r.ec != std::errc{} || r.ptr != seed_text.data() + seed_text.size())
-                throw CLI::ValidationError("--seed", "\"" + seed_text + "\" is not a whole number 0 or more");
+                throw CLI::ValidationError("--seed",
+                                           "\"" + seed_text + "\" is not a whole number 0 or more");
             o.seed = s;
         }
         if (!window.empty()) {
             int w = 0, h = 0;
             if (!parse_size(window, w, h))
-                throw CLI::ValidationError("--window", "\"" + window + "\" is not WIDTHxHEIGHT (e.g. 480x800)");
+                throw CLI::ValidationError("--window",
+                                           "\"" + window + "\" is not WIDTHxHEIGHT (e.g. 480x800)");
             o.window_width = w;
             o.window_height = h;
         }

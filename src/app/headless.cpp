@@ -9,10 +9,10 @@
 #include "app/trace.hpp"
 #include "core/game.hpp"
 #include "core/record_file.hpp"
+#include "platform/sdl/sdl_platform.hpp"
 #include "platform/services/banner.hpp"
 #include "platform/services/ini_file.hpp"
 #include "platform/services/sound.hpp"
-#include "platform/sdl/sdl_platform.hpp"
 
 namespace sky {
 

@@ -13,9 +13,11 @@ std::vector<std::string_view> words(std::string_view line) {
     std::vector<std::string_view> out;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
         std::size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r')
+            ++j;
         if (j > i) out.push_back(line.substr(i, j - i));
         i = j;
     }
@@ -188,7 +190,9 @@ void input_player::apply(std::int64_t frame, input_state& in) {
                 in.key_pressed[static_cast<std::size_t>(e.k)] = true;
             in.key_held[static_cast<std::size_t>(e.k)] = true;
             break;
-        case v::key_up: in.key_held[static_cast<std::size_t>(e.k)] = false; break;
+        case v::key_up:
+            in.key_held[static_cast<std::size_t>(e.k)] = false;
+            break;
         }
     }
 }

@@ -36,11 +36,11 @@ parsed_script parse_input_script(std::string_view text);
 
 // Applies the events of frames up to `frame` (in order) to the input state.
 class input_player {
-public:
+  public:
     explicit input_player(std::vector<input_event> events);
     void apply(std::int64_t frame, input_state& in);
 
-private:
+  private:
     std::vector<input_event> events_;
     std::size_t next_ = 0;
 };

@@ -18,20 +18,23 @@ ordered_json num(double v) {
 }
 
 class json_fields final : public field_sink {
-public:
+  public:
     explicit json_fields(ordered_json& o) : o_(o) {}
     void field(std::string_view name, double value) override { o_[std::string(name)] = num(value); }
     void array(std::string_view name, const grow_array& values) override {
         ordered_json a = ordered_json::array();
-        for (double v : values.values()) a.push_back(num(v));
+        for (double v : values.values())
+            a.push_back(num(v));
         o_[std::string(name)] = std::move(a);
     }
 
-private:
+  private:
     ordered_json& o_;
 };
 
-ordered_json colour(rgb c) { return ordered_json::array({c.r, c.g, c.b}); }
+ordered_json colour(rgb c) {
+    return ordered_json::array({c.r, c.g, c.b});
+}
 
 ordered_json entity_json(const entity& e) {
     ordered_json o;
@@ -54,7 +57,8 @@ ordered_json entity_json(const entity& e) {
     int last = -1;
     for (int i = 0; i < alarm_count; ++i)
         if (e.alarm_value(i) >= 1) last = i;
-    for (int i = 0; i <= last; ++i) alarms.push_back(num(e.alarm_value(i)));
+    for (int i = 0; i <= last; ++i)
+        alarms.push_back(num(e.alarm_value(i)));
     o["alarm"] = std::move(alarms);
     ordered_json fields = ordered_json::object();
     json_fields sink(fields);
@@ -111,7 +115,8 @@ void trace_writer::write_frame(world& w) {
     w.state_record().fields(sink);
     line["state"] = std::move(state);
     ordered_json ents = ordered_json::array();
-    for (const entity* e : w.everything()) ents.push_back(entity_json(*e));
+    for (const entity* e : w.everything())
+        ents.push_back(entity_json(*e));
     line["entities"] = std::move(ents);
     const frame_log& log = w.log();
     line["sounds"] = log.sounds;
@@ -131,7 +136,8 @@ void trace_writer::write_frame(world& w) {
     line["banner"] = std::move(banner);
     if (with_draws_) {
         ordered_json draws = ordered_json::array();
-        for (const auto& d : log.draws) draws.push_back(draw_json(d));
+        for (const auto& d : log.draws)
+            draws.push_back(draw_json(d));
         line["draw"] = std::move(draws);
     }
     out_ << line.dump() << '\n';

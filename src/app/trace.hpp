@@ -8,11 +8,11 @@
 namespace sky {
 
 class trace_writer {
-public:
+  public:
     trace_writer(std::ostream& out, bool with_draws) : out_(out), with_draws_(with_draws) {}
     void write_frame(world& w);
 
-private:
+  private:
     std::ostream& out_;
     bool with_draws_;
 };

@@ -5,8 +5,8 @@
 #include "app/windowed.hpp"
 #include "core/game.hpp"
 #include "core/record_file.hpp"
-#include "platform/services/ini_file.hpp"
 #include "platform/sdl/paths.hpp"
+#include "platform/services/ini_file.hpp"
 
 namespace sky {
 
@@ -17,7 +17,8 @@ int run_windowed_game(const cli_options& o) {
     wo.platform.height = o.window_height;
     wo.platform.mute = o.mute;
     wo.platform.show_banner_area = o.show_banner_area;
-    for (const auto& s : o.screenshots) wo.screenshots.push_back({s.frame, s.file});
+    for (const auto& s : o.screenshots)
+        wo.screenshots.push_back({s.frame, s.file});
 
     const std::filesystem::path dir = o.data_dir ? *o.data_dir : default_data_dir();
     auto records = std::make_shared<ini_file>(dir / record_file_name);
@@ -25,7 +26,8 @@ int run_windowed_game(const cli_options& o) {
         // The world with what it refers to, kept alive together.
         struct owner {
             owner(std::shared_ptr<ini_file> r, const services& s, rng g)
-                : records(std::move(r)), game(services{records.get(), s.sound, s.banner}, std::move(g)) {}
+                : records(std::move(r)),
+                  game(services{records.get(), s.sound, s.banner}, std::move(g)) {}
             std::shared_ptr<ini_file> records;
             game_world game;
         };

@@ -4,26 +4,26 @@
 namespace sky::depth {
 
 // The world
-inline constexpr double backdrop = 1000;   // bg0, bg1
-inline constexpr double wall = 600;        // cano, cano2, bcolisao*, cup, cdown
+inline constexpr double backdrop = 1000; // bg0, bg1
+inline constexpr double wall = 600;      // cano, cano2, bcolisao*, cup, cdown
 inline constexpr double bomb = 590;
-inline constexpr double trail = 560;       // rastro
-inline constexpr double floor = 500;       // piso
-inline constexpr double crack = 490;       // rachadurap1/p2 and their companions
+inline constexpr double trail = 560; // rastro
+inline constexpr double floor = 500; // piso
+inline constexpr double crack = 490; // rachadurap1/p2 and their companions
 inline constexpr double glow = 420;
 inline constexpr double ghost = 410;
-inline constexpr double body = 400;        // every body of both players
-inline constexpr double shield = 390;      // escudo
-inline constexpr double echo = 380;        // eco
-inline constexpr double puff = 370;        // particle2
-inline constexpr double particle = 360;    // particle1
+inline constexpr double body = 400;     // every body of both players
+inline constexpr double shield = 390;   // escudo
+inline constexpr double echo = 380;     // eco
+inline constexpr double puff = 370;     // particle2
+inline constexpr double particle = 360; // particle1
 inline constexpr double spark = 350;
-inline constexpr double pads = 300;        // touch pads
+inline constexpr double pads = 300; // touch pads
 
 // Heads-up display over the play
-inline constexpr double hud = 200;         // controle's score, record badge, logo_d
-inline constexpr double panel = 150;       // fimdejogo
-inline constexpr double match = 140;       // controleviews, resultadospvp
+inline constexpr double hud = 200;   // controle's score, record badge, logo_d
+inline constexpr double panel = 150; // fimdejogo
+inline constexpr double match = 140; // controleviews, resultadospvp
 
 // The title, over everything
 inline constexpr double title_backdrop = 100; // fundo

@@ -10,18 +10,18 @@
 namespace sky {
 
 class skyzupo_hooks final : public game_hooks {
-public:
+  public:
     void start_up(world& w) override;
     void enter_screen(world& w) override;
 };
 
 // Owns what the world refers to, in the order it must be built.
 class game_world {
-public:
+  public:
     game_world(services svc, rng random);
     world& get() { return world_; }
 
-private:
+  private:
     sprite_table sprites_;
     skyzupo_hooks hooks_;
     world world_;

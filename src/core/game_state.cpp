@@ -5,6 +5,7 @@ namespace sky {
 void game_state::fields(field_sink& s) const {
 #define F(name) s.field(#name, name)
 #define A(name) s.array(#name, name)
+    // clang-format off: grouped as the tables of the record
     F(podemover); F(inicio); F(pontos); F(vida); F(umavidaporjogo); F(umescudoporpartida);
     F(frames); F(pontosgameover); F(gravidade); F(impulso); F(alphapele); F(cor); F(corp2);
     F(eixo); F(eixop2); F(eixoai); F(pulap1); F(pulap2); F(rframes); F(iolhinho);
@@ -18,6 +19,7 @@ void game_state::fields(field_sink& s) const {
     F(padrao1f); A(padrao1t); F(padrao1tind); F(padrao1tmax); A(padrao1p); F(padrao1pind);
     F(padrao1recorde); F(padrao2f); A(padrao2t); F(padrao2tind); F(padrao2tmax); A(padrao2p);
     F(padrao2pind); F(padrao2pindmax); F(padrao2recorde);
+    // clang-format on
 #undef F
 #undef A
 }

@@ -78,6 +78,8 @@ struct game_state final : world_state {
 };
 
 // The game state of a world that runs this game.
-inline game_state& gs(world& w) { return w.state<game_state>(); }
+inline game_state& gs(world& w) {
+    return w.state<game_state>();
+}
 
 } // namespace sky

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class headless_run : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("skyzupo-headless-" + std::to_string(::getpid()) + "-" +
@@ -109,9 +109,9 @@ TEST_F(headless_run, a_seeded_run_repeats_byte_for_byte) {
 
 TEST_F(headless_run, the_trace_has_one_line_per_frame_with_the_documented_names) {
     const fs::path trace = dir_ / "t.jsonl";
-    ASSERT_EQ(run("--headless --frames 30 --seed 1 --trace " + trace.string() + " --trace-draw" +
-                  data()),
-              0)
+    ASSERT_EQ(
+        run("--headless --frames 30 --seed 1 --trace " + trace.string() + " --trace-draw" + data()),
+        0)
         << err;
     std::istringstream lines(read(trace));
     std::string line;
@@ -124,9 +124,9 @@ TEST_F(headless_run, the_trace_has_one_line_per_frame_with_the_documented_names)
         EXPECT_TRUE(j["state"].contains("podemover"));
         EXPECT_TRUE(j["state"]["padrao1t"].is_array());
         for (const auto& e : j["entities"])
-            for (const char* k : {"id", "kind", "x", "y", "hspeed", "vspeed", "gravity",
-                                  "gravity_direction", "friction", "image_index", "visible",
-                                  "bbox", "alarm", "fields"})
+            for (const char* k :
+                 {"id", "kind", "x", "y", "hspeed", "vspeed", "gravity", "gravity_direction",
+                  "friction", "image_index", "visible", "bbox", "alarm", "fields"})
                 EXPECT_TRUE(e.contains(k)) << k;
         ++n;
     }
@@ -150,7 +150,8 @@ TEST_F(headless_run, smoke_ninety_frames_through_the_sdl_renderer) {
     bool flapped = false;
     while (std::getline(lines, line)) {
         const auto j = nlohmann::json::parse(line);
-        for (const auto& s : j["sounds"]) flapped |= s == "bump";
+        for (const auto& s : j["sounds"])
+            flapped |= s == "bump";
         last = line;
         ++n;
     }
@@ -163,8 +164,10 @@ TEST_F(headless_run, smoke_ninety_frames_through_the_sdl_renderer) {
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
     auto be32 = [&](std::size_t at) {
-        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
-               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
     };
     EXPECT_EQ(be32(16), 540u);
     EXPECT_EQ(be32(20), 900u);

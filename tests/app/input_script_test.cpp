@@ -30,21 +30,21 @@ TEST(input_script, bad_lines_name_their_line) {
         const parsed_script s = parse_input_script(c.text);
         ASSERT_TRUE(s.error) << c.text;
         EXPECT_EQ(s.error->line, c.line) << c.text;
-        EXPECT_NE(s.error->message.find(c.says), std::string::npos) << c.text << " -> " << s.error->message;
+        EXPECT_NE(s.error->message.find(c.says), std::string::npos)
+            << c.text << " -> " << s.error->message;
         EXPECT_TRUE(s.events.empty());
     }
 }
 
 TEST(input_script, events_reach_the_input_of_their_frame) {
-    const parsed_script s = parse_input_script(
-        "# a start tap, a flap key and a second finger\n"
-        "0 tap 240 700   # start\r\n"
-        "2 key Z\n"
-        "2 touch 1 down 100 750\n"
-        "3 touch 1 move 110 740\n"
-        "4 touch 1 up\n"
-        "6 press 5 6\n"
-        "6 move 7 8\n");
+    const parsed_script s = parse_input_script("# a start tap, a flap key and a second finger\n"
+                                               "0 tap 240 700   # start\r\n"
+                                               "2 key Z\n"
+                                               "2 touch 1 down 100 750\n"
+                                               "3 touch 1 move 110 740\n"
+                                               "4 touch 1 up\n"
+                                               "6 press 5 6\n"
+                                               "6 move 7 8\n");
     ASSERT_FALSE(s.error) << s.error->message;
     input_player p(s.events);
     input_state in;

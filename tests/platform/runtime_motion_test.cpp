@@ -34,7 +34,8 @@ TEST(motion, friction_then_gravity_then_position) {
         m.vspeed = c.vspeed;
         m.gravity = c.gravity;
         m.friction = c.friction;
-        for (int f = 0; f < c.frames; ++f) bw.frame();
+        for (int f = 0; f < c.frames; ++f)
+            bw.frame();
         EXPECT_NEAR(m.x, c.x, 1e-9) << c.name;
         EXPECT_NEAR(m.y, c.y, 1e-9) << c.name;
         EXPECT_NEAR(m.hspeed, c.hspeed_after, 1e-9) << c.name;
@@ -76,13 +77,15 @@ struct bystander final : entity {
     static constexpr std::string_view kind_name = "bystander";
     static constexpr std::string_view image_name = "block";
 };
-kind_list hitter::collides_with() const { return kinds<bystander, target>(); }
+kind_list hitter::collides_with() const {
+    return kinds<bystander, target>();
+}
 
 TEST(collisions, once_per_overlapping_entity_of_a_listed_kind_in_list_order) {
     bare_world bw;
     auto& h = bw.w.create<hitter>(100, 100);
-    auto& t1 = bw.w.create<target>(109, 100);   // overlaps by 1
-    bw.w.create<target>(110, 100);              // edges touch: no overlap
+    auto& t1 = bw.w.create<target>(109, 100); // overlaps by 1
+    bw.w.create<target>(110, 100);            // edges touch: no overlap
     auto& t3 = bw.w.create<target>(100, 95);
     auto& b = bw.w.create<bystander>(100, 100); // listed first, made last
     bw.w.create<hitter>(300, 300);              // a hitter is not a listed kind
@@ -118,7 +121,9 @@ struct successor final : entity {
     kind_list collides_with() const override;
     void collide(world&, entity&) override { ++hits; }
 };
-kind_list successor::collides_with() const { return kinds<target>(); }
+kind_list successor::collides_with() const {
+    return kinds<target>();
+}
 struct changer final : entity {
     static constexpr std::string_view kind_name = "changer";
     static constexpr std::string_view image_name = "block";
@@ -130,7 +135,9 @@ struct changer final : entity {
         w.destroy(*this);
     }
 };
-kind_list changer::collides_with() const { return kinds<target>(); }
+kind_list changer::collides_with() const {
+    return kinds<target>();
+}
 
 TEST(collisions, a_body_made_by_a_collision_reaction_collides_in_the_same_frame) {
     bare_world bw;
@@ -172,7 +179,8 @@ TEST(animation, the_frame_index_runs_at_its_own_speed_and_wraps) {
     bare_world bw;
     auto& m = bw.w.create<mover>(0, 0);
     m.set_sprite(bw.table.find("strip")); // 4 frames at 0.5
-    for (int f = 0; f < 9; ++f) bw.frame();
+    for (int f = 0; f < 9; ++f)
+        bw.frame();
     EXPECT_DOUBLE_EQ(m.image_index, 0.5); // 4.5 wrapped
 }
 
@@ -226,7 +234,8 @@ TEST(screens, restarts_and_quit_take_effect_at_the_end_of_the_frame) {
 
 TEST(numbers, tolerant_comparisons) {
     double v = 1;
-    for (int i = 0; i < 10; ++i) v -= 0.1;
+    for (int i = 0; i < 10; ++i)
+        v -= 0.1;
     EXPECT_NE(v, 0.0) << "the remainder this guards against";
     EXPECT_TRUE(eq(v, 0));
     EXPECT_TRUE(le(v, 0));
@@ -257,7 +266,8 @@ TEST(numbers, random_whole_numbers_cover_both_ends_and_a_seed_repeats) {
     rng a(9), b(9);
     a.reseed_from_clock();
     b.reseed_from_clock();
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(a.next(), b.next()) << "a seeded reseed repeats";
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(a.next(), b.next()) << "a seeded reseed repeats";
     rng c(10);
     c.reseed_from_clock();
     EXPECT_NE(a.next(), c.next());

@@ -29,10 +29,12 @@ struct probe final : entity {
     void end_step(world&) override { note(*this, "end"); }
     void draw(world&, canvas&) override { note(*this, "draw"); }
 };
-kind_list probe::collides_with() const { return kinds<probe>(); }
+kind_list probe::collides_with() const {
+    return kinds<probe>();
+}
 
 class order : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal = &bw.journal; }
     bare_world bw;
 };
@@ -48,17 +50,17 @@ TEST_F(order, phases_run_entity_by_entity_in_creation_order) {
     bw.frame();
     const std::string A = std::to_string(a.id()), B = std::to_string(b.id());
     const std::vector<std::string> want = {
-        A + ":begin", B + ":begin", A + ":alarm0", B + ":alarm3",
-        A + ":press_image", A + ":press", A + ":held", A + ":key", A + ":key_held",
-        B + ":press", B + ":held", B + ":key", B + ":key_held", // the press was outside b
-        A + ":step", B + ":step", A + ":collide", B + ":collide",
-        A + ":end", B + ":end", A + ":draw", B + ":draw"};
+        A + ":begin", B + ":begin", A + ":alarm0",   B + ":alarm3",   A + ":press_image",
+        A + ":press", A + ":held",  A + ":key",      A + ":key_held", B + ":press",
+        B + ":held",  B + ":key",   B + ":key_held", // the press was outside b
+        A + ":step",  B + ":step",  A + ":collide",  B + ":collide",  A + ":end",
+        B + ":end",   A + ":draw",  B + ":draw"};
     EXPECT_EQ(bw.journal, want);
 }
 
 TEST_F(order, leaving_the_play_area_runs_after_the_motion_and_before_collisions) {
     auto& a = bw.w.create<probe>(-4, 400); // box reaches x 1: still inside
-    a.hspeed = -2;                        // after this frame's motion it is wholly out
+    a.hspeed = -2;                         // after this frame's motion it is wholly out
     bw.w.create<probe>(-8, 400);
     bw.frame();
     std::vector<std::string> seen;
@@ -70,7 +72,8 @@ TEST_F(order, leaving_the_play_area_runs_after_the_motion_and_before_collisions)
                                               "collide", "end", "end"}));
     bw.journal.clear();
     bw.frame(); // still out: it fires again
-    EXPECT_EQ(std::count(bw.journal.begin(), bw.journal.end(), std::to_string(a.id()) + ":outside"), 1);
+    EXPECT_EQ(std::count(bw.journal.begin(), bw.journal.end(), std::to_string(a.id()) + ":outside"),
+              1);
 }
 
 // What an entity created during each phase takes part in within that frame.
@@ -94,8 +97,10 @@ TEST_F(order, an_entity_created_during_a_phase_takes_its_turn_in_it_and_every_la
         std::vector<std::string> seen_in_that_frame;
     } cases[] = {
         {"begin", {"begin", "press", "held", "step", "end", "draw"}},
-        {"press", {"press", "held", "step", "end", "draw"}}, // a second player made by the start tap flaps at once
-        {"step", {"step", "end", "draw"}},                   // a successor tile scrolls with its predecessor
+        {"press",
+         {"press", "held", "step", "end",
+          "draw"}},                        // a second player made by the start tap flaps at once
+        {"step", {"step", "end", "draw"}}, // a successor tile scrolls with its predecessor
         {"end", {"end", "draw"}},
         {"draw", {}}, // the draw order is fixed when drawing starts
     };
@@ -108,7 +113,8 @@ TEST_F(order, an_entity_created_during_a_phase_takes_its_turn_in_it_and_every_la
         in.touch[0] = {true, true, false, 0, 0, 10, 700};
         fresh.w.step_frame();
         std::vector<std::string> seen;
-        for (const auto& j : fresh.journal) seen.push_back(j.substr(j.find(':') + 1));
+        for (const auto& j : fresh.journal)
+            seen.push_back(j.substr(j.find(':') + 1));
         EXPECT_EQ(seen, c.seen_in_that_frame) << "created during " << c.phase;
         fresh.w.finish_frame();
         fresh.journal.clear();
@@ -179,10 +185,8 @@ TEST_F(order, an_alarm_counts_from_the_next_frame_whatever_the_phase_that_set_it
     } cases[] = {
         {"create", 2, {1, 3, 5}}, // made before frame 0 (at boot): counts from frame 0
         {"begin", 2, {2, 4, 6}},  // set in frame 0 before the alarm phase
-        {"step", 2, {2, 4, 6}},
-        {"draw", 2, {2, 4, 6}},
-        {"step", 1, {1, 2, 3}},
-        {"step", 0, {}}, // below 1: off
+        {"step", 2, {2, 4, 6}},   {"draw", 2, {2, 4, 6}},
+        {"step", 1, {1, 2, 3}},   {"step", 0, {}}, // below 1: off
     };
     for (const auto& c : cases) {
         bare_world fresh;
@@ -192,7 +196,8 @@ TEST_F(order, an_alarm_counts_from_the_next_frame_whatever_the_phase_that_set_it
         a.set_in = c.phase;
         a.frames = c.frames;
         if (std::string(c.phase) == "create") a.set_alarm(0, c.frames);
-        for (int f = 0; f < 8; ++f) fresh.frame();
+        for (int f = 0; f < 8; ++f)
+            fresh.frame();
         EXPECT_EQ(a.fired, c.fires) << c.phase << " " << c.frames;
     }
 }

@@ -13,7 +13,8 @@ void memory_storage::write(std::string_view section, std::string_view key, doubl
 
 namespace {
 memory_storage& seeded(memory_storage& s, const std::map<std::string, double>& save1) {
-    for (const auto& [k, v] : save1) s.values[{"save1", k}] = v;
+    for (const auto& [k, v] : save1)
+        s.values[{"save1", k}] = v;
     return s;
 }
 } // namespace
@@ -33,7 +34,8 @@ void game_harness::frame() {
 }
 
 void game_harness::frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
+    for (int i = 0; i < n; ++i)
+        frame();
 }
 
 void game_harness::press(double x, double y) {

@@ -15,7 +15,7 @@ namespace sky::test {
 
 // A record file held in memory: reads give what was written or the default.
 class memory_storage final : public storage {
-public:
+  public:
     std::map<std::pair<std::string, std::string>, double> values;
     double read(std::string_view section, std::string_view key, double fallback) override;
     void write(std::string_view section, std::string_view key, double value) override;
@@ -24,9 +24,8 @@ public:
 };
 
 class game_harness {
-public:
-    explicit game_harness(std::uint64_t seed = 1,
-                          std::map<std::string, double> save1 = {});
+  public:
+    explicit game_harness(std::uint64_t seed = 1, std::map<std::string, double> save1 = {});
 
     world& w() { return game_.get(); }
     game_state& g() { return gs(game_.get()); }
@@ -58,7 +57,7 @@ public:
     memory_storage store;
     local_banner banner;
 
-private:
+  private:
     silent_sound sound_;
     game_world game_;
 };

@@ -11,11 +11,16 @@ namespace sky {
 
 std::string_view font_name(font_id f) {
     switch (f) {
-    case font_id::score: return "score";
-    case font_id::recorde: return "recorde";
-    case font_id::xp: return "xp";
-    case font_id::pvp: return "pvp";
-    case font_id::mira: return "mira";
+    case font_id::score:
+        return "score";
+    case font_id::recorde:
+        return "recorde";
+    case font_id::xp:
+        return "xp";
+    case font_id::pvp:
+        return "pvp";
+    case font_id::mira:
+        return "mira";
     }
     return "?";
 }
@@ -57,9 +62,16 @@ void canvas::image(std::string_view name, double frame, double x, double y, doub
     }
     const image_op op{s, wrap_frame(frame, s->frames), x, y, xscale, yscale, angle, colour, alpha};
     if (record_)
-        keep({.op = "image", .name = std::string(name), .frame = static_cast<double>(op.frame),
-              .x = x, .y = y, .xscale = xscale, .yscale = yscale, .angle = angle,
-              .colour = colour, .alpha = alpha});
+        keep({.op = "image",
+              .name = std::string(name),
+              .frame = static_cast<double>(op.frame),
+              .x = x,
+              .y = y,
+              .xscale = xscale,
+              .yscale = yscale,
+              .angle = angle,
+              .colour = colour,
+              .alpha = alpha});
     backend_->image(op);
 }
 
@@ -72,21 +84,38 @@ void canvas::self(const entity& e) {
 void canvas::text(double x, double y, std::string_view s) {
     const text_op op{s, font_, x, y, halign_, valign_, colour_, alpha_};
     if (record_)
-        keep({.op = "text", .name = std::string(s), .font = std::string(font_name(font_)), .x = x,
-              .y = y, .halign = std::string(halign_name(halign_)),
-              .valign = std::string(valign_name(valign_)), .colour = colour_, .alpha = alpha_});
+        keep({.op = "text",
+              .name = std::string(s),
+              .font = std::string(font_name(font_)),
+              .x = x,
+              .y = y,
+              .halign = std::string(halign_name(halign_)),
+              .valign = std::string(valign_name(valign_)),
+              .colour = colour_,
+              .alpha = alpha_});
     backend_->text(op);
 }
 
 void canvas::rect(double x1, double y1, double x2, double y2) {
     const rect_op op{x1, y1, x2, y2, colour_, alpha_};
     if (record_)
-        keep({.op = "rect", .x = x1, .y = y1, .x2 = x2, .y2 = y2, .colour = colour_, .alpha = alpha_});
+        keep({.op = "rect",
+              .x = x1,
+              .y = y1,
+              .x2 = x2,
+              .y2 = y2,
+              .colour = colour_,
+              .alpha = alpha_});
     backend_->rect(op);
 }
 
 void canvas::ring(const ring_op& op) {
-    if (record_) keep({.op = "ring", .frame = static_cast<double>(op.age), .x = op.x, .y = op.y, .colour = white});
+    if (record_)
+        keep({.op = "ring",
+              .frame = static_cast<double>(op.age),
+              .x = op.x,
+              .y = op.y,
+              .colour = white});
     backend_->ring(op);
 }
 

@@ -53,7 +53,7 @@ struct ring_op {
 };
 
 class canvas_backend {
-public:
+  public:
     virtual ~canvas_backend() = default;
     virtual void begin_frame() = 0;
     // Called before the entities draw into a view; views_on is false when the
@@ -71,7 +71,7 @@ public:
 class entity;
 
 class canvas {
-public:
+  public:
     canvas(const sprite_table& sprites, canvas_backend& backend)
         : sprites_(&sprites), backend_(&backend) {}
 
@@ -108,7 +108,7 @@ public:
     // When set, every draw call is also written to this log.
     void record_into(struct frame_log* log) { record_ = log; }
 
-private:
+  private:
     void keep(struct draw_record r); // into the frame log, tagged with the view
 
     const sprite_table* sprites_;
@@ -125,7 +125,7 @@ private:
 
 // Draws nothing: for worlds that are stepped without a picture.
 class null_backend final : public canvas_backend {
-public:
+  public:
     void begin_frame() override {}
     void begin_view(int, const view&, bool) override {}
     void image(const image_op&) override {}

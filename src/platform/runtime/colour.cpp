@@ -12,6 +12,8 @@ std::uint8_t channel(double v) {
 }
 } // namespace
 
-rgb make_rgb(double r, double g, double b) { return {channel(r), channel(g), channel(b)}; }
+rgb make_rgb(double r, double g, double b) {
+    return {channel(r), channel(g), channel(b)};
+}
 
 } // namespace sky

@@ -40,7 +40,7 @@ template <class... T> kind_list kinds() {
 inline constexpr int alarm_count = 12;
 
 class entity {
-public:
+  public:
     entity() { alarms_.fill(-1); }
     virtual ~entity() = default;
 
@@ -115,7 +115,7 @@ public:
     void set_alarm(int index, double frames);
     double alarm_value(int index) const;
 
-private:
+  private:
     friend class world;
     const kind_info* kind_ = nullptr;
     const sprite_info* sprite_ = nullptr;

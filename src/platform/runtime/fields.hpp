@@ -10,18 +10,18 @@ namespace sky {
 // An array field: grows when an element past its end is stored, and reads 0
 // for any element never stored.
 class grow_array {
-public:
+  public:
     double get(double index) const;
     void set(double index, double value);
     const std::vector<double>& values() const { return v_; }
     void clear() { v_.clear(); }
 
-private:
+  private:
     std::vector<double> v_;
 };
 
 class field_sink {
-public:
+  public:
     virtual ~field_sink() = default;
     virtual void field(std::string_view name, double value) = 0;
     virtual void array(std::string_view name, const grow_array& values) = 0;

@@ -3,7 +3,8 @@
 namespace sky {
 
 std::optional<key> key_from_name(std::string_view name) {
-    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return static_cast<key>(name[0] - 'A');
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return static_cast<key>(name[0] - 'A');
     if (name == "SPACE") return key::space;
     if (name == "BACKSPACE") return key::backspace;
     return std::nullopt;
@@ -19,7 +20,8 @@ std::string_view key_name(key k) {
 }
 
 void input_state::end_frame() {
-    for (auto& t : touch) t.pressed = t.released = false;
+    for (auto& t : touch)
+        t.pressed = t.released = false;
     key_pressed.fill(false);
 }
 

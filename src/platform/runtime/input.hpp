@@ -10,8 +10,34 @@
 namespace sky {
 
 enum class key : std::uint8_t {
-    a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
-    space, backspace,
+    a,
+    b,
+    c,
+    d,
+    e,
+    f,
+    g,
+    h,
+    i,
+    j,
+    k,
+    l,
+    m,
+    n,
+    o,
+    p,
+    q,
+    r,
+    s,
+    t,
+    u,
+    v,
+    w,
+    x,
+    y,
+    z,
+    space,
+    backspace,
     count
 };
 
@@ -27,7 +53,7 @@ struct touch_point {
     bool held = false;    // down now
     bool pressed = false; // went down this frame
     bool released = false;
-    double x = 0, y = 0;  // play-area units, mapped through the view it lies in
+    double x = 0, y = 0; // play-area units, mapped through the view it lies in
     // Where it is on the undivided screen (480 x 800 screen units), before any
     // view mapping; the runtime maps it when views are on.
     double screen_x = 0, screen_y = 0;

@@ -12,7 +12,9 @@ std::uint64_t splitmix(std::uint64_t& state) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
 rng::rng(std::optional<std::uint64_t> seed) {
@@ -27,7 +29,8 @@ rng::rng(std::optional<std::uint64_t> seed) {
 
 void rng::reseed(std::uint64_t seed) {
     std::uint64_t st = seed;
-    for (auto& s : s_) s = splitmix(st);
+    for (auto& s : s_)
+        s = splitmix(st);
 }
 
 void rng::reseed_from_clock() {
@@ -35,8 +38,7 @@ void rng::reseed_from_clock() {
         reseed(splitmix(*seed_stream_));
         return;
     }
-    reseed(static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    reseed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 // xoshiro256**
@@ -59,7 +61,8 @@ double rng::irandom(double n) {
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % range;
     std::uint64_t v;
-    do v = next();
+    do
+        v = next();
     while (v >= limit);
     return static_cast<double>(v % range);
 }

@@ -9,7 +9,7 @@
 namespace sky {
 
 class rng {
-public:
+  public:
     // With a seed the generator and every later reseed are deterministic;
     // without one, reseeds take the clock.
     explicit rng(std::optional<std::uint64_t> seed = std::nullopt);
@@ -25,7 +25,7 @@ public:
 
     std::uint64_t next();
 
-private:
+  private:
     std::uint64_t s_[4]{};
     std::optional<std::uint64_t> seed_stream_; // splitmix state for reseeds
 };

@@ -13,22 +13,22 @@ struct box {
 
 struct sprite_info {
     std::string_view name;
-    double width = 0, height = 0;     // one frame, play-area units
+    double width = 0, height = 0;      // one frame, play-area units
     double origin_x = 0, origin_y = 0; // from the frame's top-left
     int frames = 1;
-    double anim_speed = 0;            // frames advanced per game frame
-    box mask{};                       // collision box, from the frame's top-left
-    bool has_mask = true;             // false: the image never collides
+    double anim_speed = 0; // frames advanced per game frame
+    box mask{};            // collision box, from the frame's top-left
+    bool has_mask = true;  // false: the image never collides
 };
 
 class sprite_table {
-public:
+  public:
     explicit sprite_table(std::span<const sprite_info> rows) : rows_(rows) {}
     // nullptr when the name is unknown.
     const sprite_info* find(std::string_view name) const;
     std::span<const sprite_info> rows() const { return rows_; }
 
-private:
+  private:
     std::span<const sprite_info> rows_;
 };
 

@@ -90,7 +90,9 @@ void world::banner_hide(int kind) {
     if (svc_.banner) svc_.banner->hide(kind);
 }
 
-void world::ring_burst(double x, double y) { rings_.push_back({x, y, 0}); }
+void world::ring_burst(double x, double y) {
+    rings_.push_back({x, y, 0});
+}
 
 // Runs one phase over every live entity in creation order. The list may grow
 // while the phase runs: an entity made during the phase is last in line and
@@ -133,8 +135,8 @@ void world::step_frame() {
     SKY_EACH_LIVE(e.step(*this));
     SKY_EACH_LIVE(run_motion(e));
     SKY_EACH_LIVE({
-        if (auto b = e.image_box();
-            b && (b->right <= 0 || b->left >= play_width || b->bottom <= 0 || b->top >= play_height))
+        if (auto b = e.image_box(); b && (b->right <= 0 || b->left >= play_width ||
+                                          b->bottom <= 0 || b->top >= play_height))
             e.outside(*this);
     });
     SKY_EACH_LIVE(run_collisions(e));
@@ -143,7 +145,8 @@ void world::step_frame() {
         if (e.sprite_ && e.image_speed != 0) {
             const double frames = e.sprite_->frames;
             e.image_index += e.image_speed;
-            if (e.image_index >= frames) e.image_index -= frames * std::floor(e.image_index / frames);
+            if (e.image_index >= frames)
+                e.image_index -= frames * std::floor(e.image_index / frames);
             if (e.image_index < 0) e.image_index += frames * std::ceil(-e.image_index / frames);
         }
     });
@@ -159,7 +162,8 @@ void world::run_input(entity& e) {
     }
     if (t.held && e.alive_) e.held(*this, t.x, t.y);
     for (int k = 0; k < key_count && e.alive_; ++k)
-        if (input_.key_pressed[static_cast<std::size_t>(k)]) e.key_press(*this, static_cast<key>(k));
+        if (input_.key_pressed[static_cast<std::size_t>(k)])
+            e.key_press(*this, static_cast<key>(k));
     for (int k = 0; k < key_count && e.alive_; ++k)
         if (input_.key_held[static_cast<std::size_t>(k)]) e.key_held(*this, static_cast<key>(k));
 }
@@ -225,17 +229,20 @@ void world::run_draw() {
         canvas_.begin_view(v, vw, views_on);
         for (entity* e : draw_order_)
             if (e->alive_ && e->visible) e->draw(*this, canvas_);
-        for (const ring& r : rings_) canvas_.ring({r.x, r.y, r.age, ring_life});
+        for (const ring& r : rings_)
+            canvas_.ring({r.x, r.y, r.age, ring_life});
     }
     backend.end_frame();
-    for (ring& r : rings_) ++r.age;
+    for (ring& r : rings_)
+        ++r.age;
     std::erase_if(rings_, [](const ring& r) { return r.age >= ring_life; });
 }
 
 void world::clear_entities() {
     // Leaving the screen removes everything without removal reactions: a body
     // that goes with the screen does not crash.
-    for (auto& e : entities_) e->alive_ = false;
+    for (auto& e : entities_)
+        e->alive_ = false;
     entities_.clear();
     buckets_.clear();
     rings_.clear();
@@ -244,8 +251,10 @@ void world::clear_entities() {
 void world::finish_frame() {
     std::erase_if(entities_, [](const std::unique_ptr<entity>& e) { return !e->alive_; });
     // Buckets hold raw pointers: rebuild them from the survivors.
-    for (auto& [k, b] : buckets_) b.members.clear();
-    for (const auto& e : entities_) bucket_of(*e->kind_).members.push_back(e.get());
+    for (auto& [k, b] : buckets_)
+        b.members.clear();
+    for (const auto& e : entities_)
+        bucket_of(*e->kind_).members.push_back(e.get());
     input_.end_frame();
 
     if (quit_) return;

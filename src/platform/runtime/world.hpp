@@ -51,7 +51,7 @@ namespace sky {
 // The game-wide record lives in game code; the runtime only holds it and
 // lists its fields for the trace.
 class world_state {
-public:
+  public:
     virtual ~world_state() = default;
     virtual void fields(field_sink& sink) const = 0;
 };
@@ -60,7 +60,7 @@ public:
 // when the world boots and on every restart of the whole game; enter_screen
 // runs right after it and on every restart of the game screen.
 class game_hooks {
-public:
+  public:
     virtual ~game_hooks() = default;
     virtual void start_up(world& w) = 0;
     virtual void enter_screen(world& w) = 0;
@@ -73,7 +73,7 @@ struct services {
 };
 
 class world {
-public:
+  public:
     world(const sprite_table& sprites, services svc, std::unique_ptr<world_state> state,
           game_hooks* hooks, rng random);
     world(const world&) = delete;
@@ -141,7 +141,7 @@ public:
     }
     bool recording_draws() const { return record_draws_; }
 
-private:
+  private:
     struct bucket {
         std::vector<entity*> members; // creation order, dead ones until finish_frame
         int live = 0;

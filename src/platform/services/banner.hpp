@@ -7,14 +7,14 @@
 namespace sky {
 
 class ad_banner {
-public:
+  public:
     virtual ~ad_banner() = default;
     virtual void show(int kind, double x, double y) = 0;
     virtual void hide(int kind) = 0;
 };
 
 class local_banner final : public ad_banner {
-public:
+  public:
     struct placement {
         int kind;
         double x, y;
@@ -23,7 +23,7 @@ public:
     void hide(int) override { shown_.reset(); }
     const std::optional<placement>& shown() const { return shown_; }
 
-private:
+  private:
     std::optional<placement> shown_;
 };
 

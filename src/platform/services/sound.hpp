@@ -5,14 +5,14 @@
 namespace sky {
 
 class sound_player {
-public:
+  public:
     virtual ~sound_player() = default;
     virtual void play(std::string_view name) = 0;
 };
 
 // Plays nothing: headless runs and machines without an audio device.
 class silent_sound final : public sound_player {
-public:
+  public:
     void play(std::string_view) override {}
 };
 

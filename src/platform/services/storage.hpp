@@ -9,7 +9,7 @@
 namespace sky {
 
 class storage {
-public:
+  public:
     virtual ~storage() = default;
     virtual double read(std::string_view section, std::string_view key, double fallback) = 0;
     virtual void write(std::string_view section, std::string_view key, double value) = 0;
