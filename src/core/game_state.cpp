@@ -5,7 +5,8 @@ namespace sky {
 void game_state::fields(field_sink& s) const {
 #define F(name) s.field(#name, name)
 #define A(name) s.array(#name, name)
-    // clang-format off: grouped as the tables of the record
+    // Grouped as the tables of the record.
+    // clang-format off
     F(podemover); F(inicio); F(pontos); F(vida); F(umavidaporjogo); F(umescudoporpartida);
     F(frames); F(pontosgameover); F(gravidade); F(impulso); F(alphapele); F(cor); F(corp2);
     F(eixo); F(eixop2); F(eixoai); F(pulap1); F(pulap2); F(rframes); F(iolhinho);
