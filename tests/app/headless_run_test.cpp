@@ -133,6 +133,22 @@ TEST_F(headless_run, the_trace_has_one_line_per_frame_with_the_documented_names)
     EXPECT_EQ(n, 30);
 }
 
+TEST_F(headless_run, the_run_ends_early_when_the_game_quits) {
+    const fs::path script = file("quit.txt", "5 key BACKSPACE\n");
+    const fs::path trace = dir_ / "t.jsonl";
+    ASSERT_EQ(run("--headless --frames 100 --input " + script.string() + " --trace " +
+                  trace.string() + data()),
+              0)
+        << err;
+    std::istringstream lines(read(trace));
+    std::string line;
+    int n = 0;
+    while (std::getline(lines, line))
+        ++n;
+    EXPECT_EQ(n, 6) << "frames 0 to 5, the last one quitting";
+    EXPECT_NE(read(dir_ / "data" / "recordes.ini").find("firstloadd=1"), std::string::npos);
+}
+
 TEST_F(headless_run, smoke_ninety_frames_through_the_sdl_renderer) {
     // The title, a start tap and a few flaps, drawn by SDL's software renderer.
     const fs::path script = file("play.txt", "10 tap 240 700\n25 tap 240 300\n40 tap 240 300\n"
