@@ -49,6 +49,7 @@ entity& world::adopt(std::unique_ptr<entity> e, const kind_info& k, std::string_
 void world::destroy(entity& e) {
     if (!e.alive_) return;
     e.alive_ = false;
+    removed_this_frame_ = true;
     --bucket_of(*e.kind_).live;
     e.destroy(*this);
 }
@@ -249,12 +250,13 @@ void world::clear_entities() {
 }
 
 void world::finish_frame() {
-    std::erase_if(entities_, [](const std::unique_ptr<entity>& e) { return !e->alive_; });
-    // Buckets hold raw pointers: rebuild them from the survivors.
-    for (auto& [k, b] : buckets_)
-        b.members.clear();
-    for (const auto& e : entities_)
-        bucket_of(*e->kind_).members.push_back(e.get());
+    if (removed_this_frame_) {
+        removed_this_frame_ = false;
+        // Buckets hold raw pointers: drop the dead from them before freeing.
+        for (auto& [k, b] : buckets_)
+            std::erase_if(b.members, [](const entity* e) { return !e->alive_; });
+        std::erase_if(entities_, [](const std::unique_ptr<entity>& e) { return !e->alive_; });
+    }
     input_.end_frame();
 
     if (quit_) return;

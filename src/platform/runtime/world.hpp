@@ -180,6 +180,7 @@ class world {
     std::int64_t next_id_ = 1;
     pending pending_ = pending::none;
     bool quit_ = false;
+    bool removed_this_frame_ = false; // finish_frame has dead entities to free
     bool record_draws_ = false;
 };
 
