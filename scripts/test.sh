@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=N caps the parallel build and test jobs
 
 run_suite() { # build-dir, extra cmake args...
   local dir=$1; shift
