@@ -17,7 +17,7 @@ struct probe final : entity {
     static constexpr std::string_view image_name = "block";
     void begin_step(world&) override { note(*this, "begin"); }
     void alarm(world&, int i) override { note(*this, "alarm" + std::to_string(i)); }
-    void press_image(world&) override { note(*this, "press_image"); }
+    void press_image(world&, double, double) override { note(*this, "press_image"); }
     void press(world&, double, double) override { note(*this, "press"); }
     void held(world&, double, double) override { note(*this, "held"); }
     void key_press(world&, key) override { note(*this, "key"); }

@@ -38,16 +38,16 @@ void game_harness::frames(int n) {
         frame();
 }
 
-void game_harness::press(double x, double y) {
-    touch_point& t = w().input().touch[0];
+void game_harness::press(double x, double y, int point) {
+    touch_point& t = w().input().touch[static_cast<std::size_t>(point)];
     if (!t.held) t.pressed = true;
     t.held = true;
     t.screen_x = x;
     t.screen_y = y;
 }
 
-void game_harness::release() {
-    touch_point& t = w().input().touch[0];
+void game_harness::release(int point) {
+    touch_point& t = w().input().touch[static_cast<std::size_t>(point)];
     if (t.held) t.released = true;
     t.held = false;
 }

@@ -35,8 +35,9 @@ class game_harness {
     void frames(int n);
     // Touch point 0 (the left button): down at (x, y) for this frame only.
     void tap(double x, double y);
-    void press(double x, double y); // goes down and stays down
-    void release();
+    // A touch point (0, the left button, unless told) goes down and stays down.
+    void press(double x, double y, int point = 0);
+    void release(int point = 0);
     void key(key k); // down for one frame
     // Steps until pred() holds, at most `limit` frames; true when it held.
     template <class P> bool until(P pred, int limit = 2000) {

@@ -53,11 +53,17 @@ class entity {
     // Alarm `index` counted down to 0 this frame; it is off again unless the
     // reaction sets it anew.
     virtual void alarm(world&, int /*index*/) {}
-    // Touch point 0 (the left button) went down on this entity's mask box.
-    virtual void press_image(world&) {}
-    // Touch point 0 went down anywhere, at (x, y) in play-area units.
+    // Presses: every touch point that went down this frame is a press of its
+    // own (the left button is touch point 0), so two fingers landing in one
+    // frame give two calls, in touch-point order, each at that point's
+    // position (x, y) in play-area units. All image presses come before all
+    // presses anywhere.
+    // A point went down on this entity's mask box.
+    virtual void press_image(world&, double /*x*/, double /*y*/) {}
+    // A point went down anywhere.
     virtual void press(world&, double /*x*/, double /*y*/) {}
-    // Touch point 0 is down (also in the frame it went down).
+    // Once per frame while any touch point is down (also in the frame it went
+    // down), at the position of the lowest-numbered point that is down.
     virtual void held(world&, double /*x*/, double /*y*/) {}
     // A key went down this frame / is down (also in the frame it went down).
     virtual void key_press(world&, key) {}

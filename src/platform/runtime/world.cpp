@@ -156,12 +156,23 @@ void world::step_frame() {
 }
 
 void world::run_input(entity& e) {
-    const touch_point& t = input_.touch[0];
-    if (t.pressed) {
-        if (auto b = e.bbox(); b && inside_box(*b, t.x, t.y)) e.press_image(*this);
-        if (e.alive_) e.press(*this, t.x, t.y);
+    // A phone has many fingers: each one that lands is a tap, and any finger
+    // resting on the screen holds.
+    for (const touch_point& t : input_.touch) {
+        if (!e.alive_) return;
+        if (!t.pressed) continue;
+        if (auto b = e.bbox(); b && inside_box(*b, t.x, t.y)) e.press_image(*this, t.x, t.y);
     }
-    if (t.held && e.alive_) e.held(*this, t.x, t.y);
+    for (const touch_point& t : input_.touch) {
+        if (!e.alive_) return;
+        if (t.pressed) e.press(*this, t.x, t.y);
+    }
+    for (const touch_point& t : input_.touch) {
+        if (!e.alive_) return;
+        if (!t.held) continue;
+        e.held(*this, t.x, t.y);
+        break;
+    }
     for (int k = 0; k < key_count && e.alive_; ++k)
         if (input_.key_pressed[static_cast<std::size_t>(k)])
             e.key_press(*this, static_cast<key>(k));

@@ -5,7 +5,9 @@
 // One frame (step_frame), phase by phase, each phase over every live entity
 // in creation order:
 //   1. begin step          2. due alarms (index order)
-//   3. input: press on the image, press anywhere, held, keys pressed, keys held
+//   3. input: press on the image, press anywhere (each for every touch point
+//      that went down), held (once, while any point is down), keys pressed,
+//      keys held
 //   4. step                5. motion: friction, then gravity into the speed,
 //                             then the speed into the position
 //   6. leaving the play area (right after the motion, before collisions)
