@@ -146,9 +146,14 @@ TEST_F(headless_run, smoke_ninety_frames_through_the_sdl_renderer) {
 }
 
 TEST_F(headless_run, without_a_display_the_window_asks_for_headless) {
-    // An X11 display that is not there.
-    EXPECT_EQ(run("--mute" + data(), "env SDL_VIDEODRIVER=x11 DISPLAY=:93 WAYLAND_DISPLAY="), 1);
-    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+    // `timeout` turns a game that runs on unseen into a failure, not a hang.
+    for (const std::string env : {
+             "env SDL_VIDEODRIVER=x11 DISPLAY=:93 WAYLAND_DISPLAY=", // an X display not there
+             "env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=",     // SDL picks its fallback
+         }) {
+        EXPECT_EQ(run("--mute" + data(), env + " timeout 20"), 1) << env;
+        EXPECT_NE(err.find("--headless"), std::string::npos) << env << "\n" << err;
+    }
 }
 
 } // namespace

@@ -6,17 +6,22 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdl/video_driver.hpp"
 #include "sdl_fixture.hpp"
 
 namespace sky::test {
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
+// Sets (or, given nullptr, unsets) an environment variable for one test and
+// puts the old value back.
 class scoped_env {
   public:
     scoped_env(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value, 1);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~scoped_env() {
         if (old_)
@@ -132,6 +137,42 @@ TEST(sdl_platform, no_display_says_so_and_suggests_headless) {
     // The offscreen surface needs no display at all.
     o.headless_offscreen = true;
     EXPECT_TRUE(sdl_platform::open(o, error)) << error;
+}
+
+TEST(sdl_platform, a_fallback_nobody_asked_for_is_no_display) {
+    // No driver named and no display to reach: SDL would settle for a driver
+    // that draws nowhere.
+    scoped_env driver("SDL_VIDEODRIVER", nullptr);
+    scoped_env x11("DISPLAY", "");
+    scoped_env wayland("WAYLAND_DISPLAY", "");
+    sdl_options o;
+    o.mute = true;
+    std::string error;
+    EXPECT_FALSE(sdl_platform::open(o, error)) << "a window opened on an invisible driver";
+    EXPECT_NE(error.find("No display available"), std::string::npos) << error;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+}
+
+TEST(sdl_platform, drivers_that_draw_nowhere_count_only_when_named) {
+    const struct {
+        const char* current;
+        const char* requested;
+        bool refused;
+    } cases[] = {
+        {"offscreen", "", true},
+        {"dummy", "", true},
+        {"offscreen", "x11", true},
+        {"dummy", "x11,wayland", true},
+        {"dummy", "dummy", false},
+        {"offscreen", "OffScreen", false},
+        {"offscreen", "wayland,offscreen", false},
+        {"dummy", "dumm", true},
+        {"x11", "", false},
+        {"wayland", "x11", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(is_unrequested_fallback(c.current, c.requested), c.refused)
+            << c.current << " / " << c.requested;
 }
 
 TEST(sdl_platform, assets_come_from_the_environment_when_set) {

@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include "platform/sdl/video_driver.hpp"
+
 namespace sky {
 
 namespace {
@@ -42,6 +44,12 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
             return nullptr;
         }
         p->video_ = true;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (is_unrequested_fallback(driver ? driver : "", requested ? requested : "")) {
+            error = no_display((std::string("only SDL's ") + driver + " driver started").c_str());
+            return nullptr;
+        }
         int w = 0, h = 0;
         default_window_size(w, h);
         if (o.width && o.height) {
