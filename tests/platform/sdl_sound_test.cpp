@@ -13,21 +13,27 @@
 namespace sky {
 namespace {
 
-class audio_driver {
+// Sets an environment variable for one test and puts the old value back.
+class scoped_env {
   public:
-    explicit audio_driver(const char* name) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
-        ::setenv("SDL_AUDIODRIVER", name, 1);
+    scoped_env(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value, 1);
     }
-    ~audio_driver() {
+    ~scoped_env() {
         if (old_)
-            ::setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
+            ::setenv(name_, old_->c_str(), 1);
         else
-            ::unsetenv("SDL_AUDIODRIVER");
+            ::unsetenv(name_);
     }
 
   private:
+    const char* name_;
     std::optional<std::string> old_;
+};
+
+struct audio_driver : scoped_env {
+    explicit audio_driver(const char* name) : scoped_env("SDL_AUDIODRIVER", name) {}
 };
 
 std::vector<sound_effect> game_effects() {
@@ -71,6 +77,21 @@ TEST(sdl_sound, no_device_warns_once_and_plays_silent) {
     EXPECT_NE(warnings.find("no audio device"), std::string::npos) << warnings;
     EXPECT_EQ(warnings.find("no audio device"), warnings.rfind("no audio device"))
         << "warned twice";
+}
+
+TEST(sdl_sound, without_a_sound_card_only_our_warning_shows) {
+    // ALSA asked for a card that is not there fails the way a machine without
+    // one does, and prints its own lines for every step unless told not to.
+    audio_driver driver("alsa");
+    scoped_env card("ALSA_CARD", "skyzupo_no_such_card");
+    testing::internal::CaptureStderr();
+    std::optional<sdl_sound> sound(std::in_place, false);
+    const bool opened = sound->active();
+    sound.reset();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    if (opened) GTEST_SKIP() << "a sound server answered for the missing card";
+    EXPECT_EQ(printed.find("skyzupo: warning: no audio device"), 0u) << printed;
+    EXPECT_EQ(printed.find('\n'), printed.size() - 1) << "more than one line:\n" << printed;
 }
 
 TEST(sdl_sound, muted_opens_no_device_and_says_nothing) {

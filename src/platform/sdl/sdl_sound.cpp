@@ -3,9 +3,24 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef SKYZUPO_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 namespace sky {
 
 namespace {
+
+#ifdef SKYZUPO_HAVE_ALSA
+// ALSA prints a line for every step of a failed open (nine without a sound
+// card) before SDL hands us the reason; our one warning says it all.
+void alsa_silent(const char*, int, const char*, int, const char*, ...) {}
+void quiet_alsa(bool quiet) {
+    snd_lib_error_set_handler(quiet ? alsa_silent : nullptr);
+}
+#else
+void quiet_alsa(bool) {}
+#endif
 constexpr int wanted_rate = 48000;
 // Enough for every effect of a busy moment to overlap.
 constexpr int mixing_channels = 16;
@@ -31,15 +46,18 @@ std::vector<std::uint8_t> convert(const std::vector<std::int16_t>& mono, int rat
 
 sdl_sound::sdl_sound(bool mute) {
     if (mute) return;
+    quiet_alsa(true);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "skyzupo: warning: no audio device (%s); playing without sound\n",
                      SDL_GetError());
+        quiet_alsa(false);
         return;
     }
     if (Mix_OpenAudio(wanted_rate, AUDIO_S16SYS, 2, 1024) != 0) {
         std::fprintf(stderr, "skyzupo: warning: no audio device (%s); playing without sound\n",
                      Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        quiet_alsa(false);
         return;
     }
     Mix_QuerySpec(&rate_, &format_, &channels_);
@@ -53,6 +71,7 @@ sdl_sound::~sdl_sound() {
     effects_.clear(); // the chunks go before the device
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    quiet_alsa(false);
 }
 
 void sdl_sound::load(std::span<const sound_effect> effects) {
