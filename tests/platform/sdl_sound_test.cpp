@@ -63,6 +63,21 @@ TEST(sdl_sound, every_effect_is_ready_and_effects_overlap) {
     EXPECT_EQ(Mix_Playing(-1), 3);
 }
 
+TEST(sdl_sound, a_floor_crash_reaches_the_device_below_full_scale) {
+    audio_driver driver("dummy");
+    sdl_sound sound(false);
+    ASSERT_TRUE(sound.active());
+    sound.load(game_effects());
+    for (const char* name : {"bateu", "fall", "fimdejogo"})
+        sound.play(name);
+    // The dummy device plays in real time; the longest of the three lasts 1.1 s.
+    for (int waited = 0; Mix_Playing(-1) > 0 && waited < 5000; waited += 20)
+        SDL_Delay(20);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_GT(sound.loudest_mix(), 1.0f) << "the sum was clipped before the limiter saw it";
+    EXPECT_LE(sound.loudest_output(), peak_limiter::ceiling * 1.0001f);
+}
+
 TEST(sdl_sound, no_device_warns_once_and_plays_silent) {
     audio_driver driver("no_such_audio_driver");
     testing::internal::CaptureStderr();

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_sound.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -53,7 +55,9 @@ sdl_sound::sdl_sound(bool mute) {
         quiet_alsa(false);
         return;
     }
-    if (Mix_OpenAudio(wanted_rate, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Mixed in floats, so the sum of the channels reaches the limiter whole;
+    // in 16 bits SDL would clip it while adding.
+    if (Mix_OpenAudio(wanted_rate, AUDIO_F32SYS, 2, 1024) != 0) {
         std::fprintf(stderr, "skyzupo: warning: no audio device (%s); playing without sound\n",
                      Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -62,7 +66,27 @@ sdl_sound::sdl_sound(bool mute) {
     }
     Mix_QuerySpec(&rate_, &format_, &channels_);
     Mix_AllocateChannels(mixing_channels);
+    if (format_ == AUDIO_F32SYS) {
+        limiter_.emplace(rate_, channels_);
+        Mix_SetPostMix(limit, this);
+    }
     open_ = true;
+}
+
+// On the audio thread, with the sum of every playing channel.
+void sdl_sound::limit(void* self, Uint8* stream, int bytes) {
+    auto& me = *static_cast<sdl_sound*>(self);
+    const std::span<float> mix(reinterpret_cast<float*>(stream),
+                               static_cast<std::size_t>(bytes) / sizeof(float));
+    float in = 0.0f;
+    for (float s : mix)
+        in = std::max(in, std::fabs(s));
+    me.limiter_->process(mix);
+    float out = 0.0f;
+    for (float s : mix)
+        out = std::max(out, std::fabs(s));
+    me.loudest_mix_ = std::max(me.loudest_mix_.load(), in);
+    me.loudest_output_ = std::max(me.loudest_output_.load(), out);
 }
 
 sdl_sound::~sdl_sound() {

@@ -1,14 +1,18 @@
 #pragma once
 // Sound effects through SDL_mixer. Every effect is synthesised once, at the
 // device's own rate and format, and played on a free channel, so a flap, a
-// point and a crash in the same moment all sound.
+// point and a crash in the same moment all sound; a limiter keeps their sum
+// below full scale.
+#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/services/limiter.hpp"
 #include "platform/services/sound.hpp"
 #include "platform/services/synth.hpp"
 
@@ -36,6 +40,10 @@ class sdl_sound final : public sound_player {
     int sample_rate() const { return rate_; }
     // How many effects are ready to play.
     std::size_t effect_count() const { return effects_.size(); }
+    // The loudest sample of the summed channels so far, before and after the
+    // limiter (full scale is 1).
+    float loudest_mix() const { return loudest_mix_; }
+    float loudest_output() const { return loudest_output_; }
 
   private:
     struct loaded {
@@ -48,6 +56,9 @@ class sdl_sound final : public sound_player {
     Uint16 format_ = AUDIO_S16SYS;
     int channels_ = 2;
     std::vector<loaded> effects_;
+    std::optional<peak_limiter> limiter_;
+    std::atomic<float> loudest_mix_{0.0f}, loudest_output_{0.0f};
+    static void limit(void* self, Uint8* stream, int bytes);
 };
 
 } // namespace sky
