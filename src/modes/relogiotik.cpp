@@ -1,0 +1,46 @@
+#include "modes/relogiotik.hpp"
+
+#include "core/game_state.hpp"
+#include "platform/runtime/numeric.hpp"
+#include "platform/runtime/world.hpp"
+#include "scoring/fimdejogo.hpp"
+#include "screens/bt05a.hpp"
+#include "screens/clock_text.hpp"
+
+namespace sky {
+
+namespace {
+constexpr double five_minutes = 9000; // frames at 30 a second
+constexpr double run_out = -1;        // the moment of the time-out
+constexpr double timed_out = -99;     // locked until the challenge is armed again
+} // namespace
+
+void relogiotik::create(world& w) {
+    if (start_ == start::fresh) gs(w).rframes = five_minutes;
+}
+
+void relogiotik::draw(world& w, canvas& c) {
+    game_state& g = gs(w);
+    // The colour panel holds the clock still: no count, no time-out, no text.
+    if (w.exists<bt05a>()) return;
+    // Yellow stays for the texts after it that set no colour of their own.
+    c.set_font(font_id::score);
+    c.set_halign(halign::center);
+    c.set_valign(valign::middle);
+    c.set_colour(yellow);
+    // The text always shows the time before this frame's count.
+    if (ge(g.rframes, 0)) {
+        clock_fields(g.rframes, minutos, segundos);
+        if (truthy(g.podemover)) g.rframes -= 1;
+    }
+    if (eq(g.rframes, run_out)) {
+        // The panel is made while drawing, so the flyer moves once more and
+        // freezes at the next end step.
+        g.podemover = 0;
+        w.create<fimdejogo>(240, 400);
+        g.rframes = timed_out;
+    }
+    if (eq(g.inicio, 0)) c.text(240, 755, clock_text(minutos, segundos));
+}
+
+} // namespace sky
