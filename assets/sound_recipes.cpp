@@ -210,4 +210,11 @@ const sound_recipe* find_sound_recipe(std::string_view name) {
     return it == all.end() ? nullptr : &it->recipe;
 }
 
+std::vector<sound_effect> sound_effects() {
+    std::vector<sound_effect> effects;
+    for (const named_recipe& r : sound_recipes())
+        effects.push_back({r.name, &r.recipe});
+    return effects;
+}
+
 } // namespace sky

@@ -3,7 +3,9 @@
 // plays them with.
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "platform/services/sound.hpp"
 #include "platform/services/synth.hpp"
 
 namespace sky {
@@ -18,5 +20,8 @@ std::span<const named_recipe> sound_recipes();
 
 // nullptr for a name the game has no sound for.
 const sound_recipe* find_sound_recipe(std::string_view name);
+
+// Every effect, as a sound device loads them.
+std::vector<sound_effect> sound_effects();
 
 } // namespace sky

@@ -9,9 +9,7 @@
 #include "app/trace.hpp"
 #include "core/game.hpp"
 #include "core/record_file.hpp"
-#include "platform/sdl/sdl_platform.hpp"
 #include "platform/services/banner.hpp"
-#include "platform/services/ini_file.hpp"
 #include "platform/services/sound.hpp"
 
 namespace sky {
@@ -25,7 +23,7 @@ int bad_input(const std::string& message) {
 
 } // namespace
 
-int run_headless(const cli_options& o) {
+int run_headless(const cli_options& o, const headless_platform& platform) {
     // Everything that can be wrong with the input is checked before a frame runs.
     std::vector<input_event> events;
     if (o.input) {
@@ -40,16 +38,10 @@ int run_headless(const cli_options& o) {
                              script.error->message);
         events = std::move(script.events);
     }
-    std::unique_ptr<sdl_platform> screen;
+    std::unique_ptr<window_host> screen;
     if (!o.screenshots.empty()) {
-        sdl_options so;
-        so.headless_offscreen = true;
-        so.width = o.window_width;
-        so.height = o.window_height;
-        so.mute = true;
-        so.show_banner_area = o.show_banner_area;
         std::string error;
-        screen = sdl_platform::open(so, error);
+        screen = platform.open_screen(o, error);
         if (!screen) {
             std::cerr << "skyzupo: " << error << '\n';
             return 1;
@@ -61,12 +53,11 @@ int run_headless(const cli_options& o) {
         if (!trace_file) return bad_input("cannot write the trace file " + o.trace->string());
     }
 
-    const std::filesystem::path dir = o.data_dir ? *o.data_dir : default_data_dir();
-    ini_file records(dir / record_file_name);
+    const std::unique_ptr<storage> records = platform.open_store(o, record_file_name);
     silent_sound silence;
     local_banner own_banner;
-    ad_banner& banner = screen ? static_cast<ad_banner&>(screen->banner()) : own_banner;
-    game_world game(services{&records, &silence, &banner}, rng(o.seed));
+    ad_banner& banner = screen ? screen->banner() : own_banner;
+    game_world game(services{records.get(), &silence, &banner}, rng(o.seed));
     world& w = game.get();
     if (screen) {
         w.set_canvas_backend(screen->canvas());

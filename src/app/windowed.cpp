@@ -3,7 +3,7 @@
 #include <chrono>
 #include <iostream>
 
-#include "app/frame_clock.hpp"
+#include "app/frame_loop.hpp"
 #include "assets/sound_recipes.hpp"
 
 namespace sky {
@@ -28,10 +28,7 @@ int run_windowed(const windowed_options& o, const world_factory& make_world) {
     std::unique_ptr<sdl_platform> platform = sdl_platform::open(o.platform, error);
     if (!platform) return fail(error);
 
-    std::vector<sound_effect> effects;
-    for (const named_recipe& r : sound_recipes())
-        effects.push_back({r.name, &r.recipe});
-    platform->load_sounds(effects);
+    platform->load_sounds(sound_effects());
 
     // Declared after the platform, so it goes first: it holds the services.
     std::shared_ptr<world> w =
@@ -41,41 +38,17 @@ int run_windowed(const windowed_options& o, const world_factory& make_world) {
     if (!platform->load_images(w->sprites(), error)) return fail(error);
     w->boot();
 
-    frame_clock clock(now_ns());
-    std::int64_t ran = 0;
-    bool done = false;
-    while (!done) {
-        if (!platform->pump_events(*w)) break;
-        if (platform->paused()) {
-            clock.pause();
+    frame_loop loop(*w, *platform, o, now_ns);
+    for (;;) {
+        const turn_result t = loop.turn();
+        if (t.state == turn_state::done) return t.status;
+        if (t.state == turn_state::paused) {
             platform->wait_events(100);
             continue;
         }
-        if (clock.paused()) clock.resume(now_ns());
-
-        const int due = clock.frames_due(now_ns());
-        for (int i = 0; i < due && !done; ++i) {
-            if (o.before_frame) o.before_frame(*w, w->frame() + 1);
-            w->step_frame();
-            if (o.after_step) o.after_step(*w);
-            for (const screenshot_request& shot : o.screenshots) {
-                if (shot.frame != w->frame()) continue;
-                if (!platform->save_screenshot(shot.file, error))
-                    std::cerr << "skyzupo: warning: " << error << '\n';
-            }
-            w->finish_frame();
-            if (!platform->asset_error().empty()) return fail(platform->asset_error());
-            ++ran;
-            done = w->quitting() || (o.frames > 0 && ran >= o.frames);
-        }
-        // Frames of a catch-up burst are drawn, but only the last is shown.
-        if (due > 0) platform->present();
-        if (done) break;
-
-        const std::int64_t wait = clock.next_due_ns() - now_ns();
+        const std::int64_t wait = loop.next_due_ns() - now_ns();
         if (wait >= 1'000'000) SDL_Delay(static_cast<Uint32>(wait / 1'000'000));
     }
-    return 0;
 }
 
 } // namespace sky

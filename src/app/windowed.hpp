@@ -10,36 +10,23 @@
 //       game
 //   });
 //
-// Each loop turn takes the waiting events into the world's input, runs the
-// frames the frame clock asks for (each: step_frame, which draws; the
-// screenshots due; finish_frame), shows the last of them and sleeps until the
-// next is due. No frame runs while the window is minimised or hidden.
+// The loop turns are the frame loop's (frame_loop.hpp); between them it
+// sleeps until the next frame is due, or waits for events while the window
+// is minimised or hidden.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/frame_loop.hpp"
 #include "platform/runtime/world.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
 namespace sky {
 
-struct screenshot_request {
-    std::int64_t frame = 0; // the world's frame number
-    std::filesystem::path file;
-};
-
-struct windowed_options {
+struct windowed_options : loop_options {
     sdl_options platform;
-    std::vector<screenshot_request> screenshots;
-    // Stop after this many frames; 0 plays until the game quits or the
-    // window closes.
-    std::int64_t frames = 0;
-    // Before each frame, after the events are in: the frame's number.
-    std::function<void(world&, std::int64_t frame)> before_frame;
-    // After each frame's step and draw, before finish_frame.
-    std::function<void(world&)> after_step;
 };
 
 // Builds the world on the platform's sound and banner (services.store is

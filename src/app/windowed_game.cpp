@@ -6,7 +6,6 @@
 #include "core/game.hpp"
 #include "core/record_file.hpp"
 #include "platform/sdl/paths.hpp"
-#include "platform/services/ini_file.hpp"
 
 namespace sky {
 
@@ -20,15 +19,14 @@ int run_windowed_game(const cli_options& o) {
     for (const auto& s : o.screenshots)
         wo.screenshots.push_back({s.frame, s.file});
 
-    const std::filesystem::path dir = o.data_dir ? *o.data_dir : default_data_dir();
-    auto records = std::make_shared<ini_file>(dir / record_file_name);
+    std::shared_ptr<storage> records = data_folder(o.data_dir).open(record_file_name);
     return run_windowed(wo, [&](const services& svc) -> std::shared_ptr<world> {
         // The world with what it refers to, kept alive together.
         struct owner {
-            owner(std::shared_ptr<ini_file> r, const services& s, rng g)
+            owner(std::shared_ptr<storage> r, const services& s, rng g)
                 : records(std::move(r)),
                   game(services{records.get(), s.sound, s.banner}, std::move(g)) {}
-            std::shared_ptr<ini_file> records;
+            std::shared_ptr<storage> records;
             game_world game;
         };
         auto own = std::make_shared<owner>(records, svc, rng(o.seed));

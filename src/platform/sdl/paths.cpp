@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "platform/services/ini_file.hpp"
+
 namespace sky {
 
 std::filesystem::path asset_dir() {
@@ -21,6 +23,17 @@ std::filesystem::path default_data_dir() {
 
 std::filesystem::path font_file() {
     return SKYZUPO_FONT_PATH;
+}
+
+} // namespace sky
+
+namespace sky {
+
+data_folder::data_folder(std::optional<std::filesystem::path> dir)
+    : dir_(dir ? *dir : default_data_dir()) {}
+
+std::unique_ptr<storage> data_folder::open(std::string_view name) {
+    return std::make_unique<ini_file>(dir_ / name);
 }
 
 } // namespace sky

@@ -1,7 +1,11 @@
 #pragma once
-// Where the game finds its images and keeps its record file.
+// Where the game finds its images and keeps its records.
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string_view>
+
+#include "platform/window/window_host.hpp"
 
 namespace sky {
 
@@ -15,5 +19,17 @@ std::filesystem::path default_data_dir();
 
 // The font file the build found.
 std::filesystem::path font_file();
+
+// The desktop's stores: INI files in a folder (the user's data folder when
+// none is given), each replaced atomically on every write.
+class data_folder final : public store_place {
+  public:
+    explicit data_folder(std::optional<std::filesystem::path> dir = std::nullopt);
+    std::unique_ptr<storage> open(std::string_view name) override;
+    const std::filesystem::path& dir() const { return dir_; }
+
+  private:
+    std::filesystem::path dir_;
+};
 
 } // namespace sky

@@ -5,24 +5,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/runtime/numeric.hpp"
-
 namespace sky {
 
 namespace {
 
-constexpr double degrees = 180 / std::numbers::pi;
 // A third of a second of a steady window size before images are redone.
 constexpr int rescale_delay = 10;
-
-Uint8 alpha_byte(double alpha) {
-    return static_cast<Uint8>(std::clamp(std::lround(alpha * 255), 0L, 255L));
-}
-
-bool right_angle(double a) {
-    const double r = std::fmod(std::fabs(a), 90.0);
-    return r < 1e-9 || 90.0 - r < 1e-9;
-}
 
 SDL_Rect to_sdl_rect(const rect& r) {
     const int x1 = static_cast<int>(std::lround(r.left));
@@ -33,6 +21,14 @@ SDL_Rect to_sdl_rect(const rect& r) {
 }
 
 } // namespace
+
+void output_size(SDL_Renderer* renderer, int& width, int& height) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (target) SDL_SetRenderTarget(renderer, nullptr);
+    width = height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (target) SDL_SetRenderTarget(renderer, target);
+}
 
 sdl_canvas::sdl_canvas(SDL_Renderer* renderer, bool own_target, image_cache& images,
                        text_cache& texts, const local_banner& banner, bool show_banner_area)
@@ -57,19 +53,18 @@ void sdl_canvas::begin_frame() {
         target_height_ = h;
     }
     restore_target();
-    layout_ = screen_layout::fit(w, h);
+    xf_.begin_frame(screen_layout::fit(w, h));
+    const double scale = xf_.layout().scale;
     if (raster_scale_ == 0) {
-        raster_scale_ = layout_.scale;
-    } else if (layout_.scale != raster_scale_) {
-        if (layout_.scale != pending_scale_) {
-            pending_scale_ = layout_.scale;
+        raster_scale_ = scale;
+    } else if (scale != raster_scale_) {
+        if (scale != pending_scale_) {
+            pending_scale_ = scale;
             steady_frames_ = 0;
         } else if (++steady_frames_ >= rescale_delay) {
-            raster_scale_ = layout_.scale;
+            raster_scale_ = scale;
         }
     }
-    views_on_ = false;
-    view_ = view{};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -77,85 +72,31 @@ void sdl_canvas::begin_frame() {
 }
 
 void sdl_canvas::begin_view(int, const view& v, bool views_on) {
-    views_on_ = views_on;
-    view_ = v;
-    // Nothing of a view spills past its port, nor anything onto the bars.
-    const sky::rect screen = layout_.screen_pixels();
-    sky::rect area = screen;
-    if (views_on) {
-        const point tl = layout_.to_pixels({v.port.left, v.port.top});
-        const double left = std::max(tl.x, screen.left), top = std::max(tl.y, screen.top);
-        const double right =
-            std::min(tl.x + v.port.width * layout_.scale, screen.left + screen.width);
-        const double bottom =
-            std::min(tl.y + v.port.height * layout_.scale, screen.top + screen.height);
-        area = {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
-    }
-    const SDL_Rect clip = to_sdl_rect(area);
+    xf_.begin_view(v, views_on);
+    const SDL_Rect clip = to_sdl_rect(xf_.clip());
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-point sdl_canvas::to_pixels(double x, double y) const {
-    const point screen = views_on_ ? view_to_screen(view_, {x, y}) : point{x, y};
-    return layout_.to_pixels(screen);
-}
-
-sdl_canvas::axes sdl_canvas::zoom() const {
-    if (!views_on_) return {layout_.scale, layout_.scale};
-    // A quarter turn lays the source's width along the port's height.
-    const bool quarter = eq(std::fabs(dsin(view_.angle)), 1.0);
-    const double sw = quarter ? view_.source.height : view_.source.width;
-    const double sh = quarter ? view_.source.width : view_.source.height;
-    return {layout_.scale * (sw != 0 ? view_.port.width / sw : 1.0),
-            layout_.scale * (sh != 0 ? view_.port.height / sh : 1.0)};
-}
-
-// Draws `src` of a texture as a picture `width` x `height` play units large,
-// whose point (origin_x, origin_y) lands on (x, y), scaled, mirrored by a
-// negative scale and turned about that point by `angle` (counter-clockwise).
-// A view that stretches unevenly and turns the picture by other than a right
-// angle would need a shear; there the picture keeps its own axes' stretch.
+// Draws `src` of a texture where the view transform places it.
 void sdl_canvas::copy(SDL_Texture* texture, const SDL_Rect& src, double width, double height,
                       double origin_x, double origin_y, double x, double y, double xscale,
                       double yscale, double angle, bool opaque) {
-    const axes k = zoom();
-    const double total = angle + view_angle();
-    const double c = dcos(total), s = dsin(total);
-    // The picture's own axes on the screen, in pixels per unit.
-    const double ux = k.kx * c, uy = -k.ky * s;
-    const double sx = std::hypot(ux, uy);
-    const double sy = std::hypot(k.kx * s, k.ky * c);
-    const double screen_angle = std::atan2(-uy, ux) * degrees;
-
-    const double ax = std::fabs(xscale), ay = std::fabs(yscale);
-    const double w = width * ax * sx, h = height * ay * sy;
-    if (w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0) return;
-    const point at = to_pixels(x, y);
-    const double left = at.x - (xscale >= 0 ? origin_x : width - origin_x) * ax * sx;
-    const double top = at.y - (yscale >= 0 ? origin_y : height - origin_y) * ay * sy;
-    // Edges on whole pixels, the sharpest. Drawn at the size it was
-    // rasterised for, the copy is pixel for pixel (in software, by far the
-    // fastest); the texture's extra pixel at most overlaps a neighbour.
-    const double l = std::round(left), t = std::round(top);
-    double dw = std::max(1.0, std::round(left + w) - l),
-           dh = std::max(1.0, std::round(top + h) - t);
-    // The texture is at most a pixel larger than its place: copy it as it is.
-    if (std::fabs(dw - src.w) <= 1 && std::fabs(dh - src.h) <= 1) {
-        dw = src.w;
-        dh = src.h;
-    }
-    const SDL_FRect dst{static_cast<float>(l), static_cast<float>(t), static_cast<float>(dw),
-                        static_cast<float>(dh)};
-    const SDL_FPoint centre{static_cast<float>(at.x) - dst.x, static_cast<float>(at.y) - dst.y};
-    const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0 && std::fabs(screen_angle) < 1e-9) {
+    placement p;
+    if (!xf_.place(src.w, src.h, width, height, origin_x, origin_y, x, y, xscale, yscale, angle, p))
+        return;
+    const SDL_FRect dst{static_cast<float>(p.left), static_cast<float>(p.top),
+                        static_cast<float>(p.width), static_cast<float>(p.height)};
+    const SDL_FPoint centre{static_cast<float>(p.centre_x) - dst.x,
+                            static_cast<float>(p.centre_y) - dst.y};
+    const int flip = (p.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (p.flip_y ? SDL_FLIP_VERTICAL : 0);
+    if (p.straight()) {
         // Only a straight copy may skip blending: a turned one has corners.
         SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -screen_angle, &centre,
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -p.angle, &centre,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -193,13 +134,9 @@ void sdl_canvas::text(const text_op& op) {
 void sdl_canvas::rect(const rect_op& op) {
     const Uint8 a = alpha_byte(op.alpha);
     if (a == 0) return;
-    // The corners bound whole units: (x1, y1) to (x2, y2) inclusive.
-    const double left = std::min(op.x1, op.x2), right = std::max(op.x1, op.x2) + 1;
-    const double top = std::min(op.y1, op.y2), bottom = std::max(op.y1, op.y2) + 1;
-    const std::array<point, 4> corners{to_pixels(left, top), to_pixels(right, top),
-                                       to_pixels(right, bottom), to_pixels(left, bottom)};
+    const std::array<point, 4> corners = xf_.rect_corners(op);
     SDL_SetRenderDrawColor(renderer_, op.colour.r, op.colour.g, op.colour.b, a);
-    if (right_angle(view_angle())) {
+    if (right_angle(xf_.view_angle())) {
         double x1 = corners[0].x, x2 = x1, y1 = corners[0].y, y2 = y1;
         for (const point& p : corners) {
             x1 = std::min(x1, p.x);
@@ -222,14 +159,12 @@ void sdl_canvas::rect(const rect_op& op) {
 }
 
 void sdl_canvas::ring(const ring_op& op) {
-    // Grows from a dot to a small ring, thinning and fading as it goes.
-    const double t =
-        op.life > 0 ? std::clamp(static_cast<double>(op.age) / op.life, 0.0, 1.0) : 1.0;
-    const Uint8 a = alpha_byte(1 - t);
+    const ring_shape shape = ring_at(op);
+    const Uint8 a = shape.alpha;
     if (a == 0) return;
-    const double outer = 6 + 16 * t, inner = outer - (3.5 - 2.5 * t);
-    const axes k = zoom();
-    const point c = to_pixels(op.x, op.y);
+    const double outer = shape.outer, inner = shape.inner;
+    const view_transform::axes k = xf_.zoom();
+    const point c = xf_.to_pixels(op.x, op.y);
     constexpr int segments = 40;
     std::array<SDL_Vertex, 2 * segments> v{};
     std::array<int, 6 * segments> index{};
@@ -252,9 +187,10 @@ void sdl_canvas::ring(const ring_op& op) {
 }
 
 rgb sdl_canvas::pixel(double x, double y) {
-    const point p = to_pixels(x, y);
+    const point p = xf_.to_pixels(x, y);
     const int px = static_cast<int>(std::floor(p.x)), py = static_cast<int>(std::floor(p.y));
-    if (px < 0 || py < 0 || px >= layout_.pixel_width || py >= layout_.pixel_height) return black;
+    const screen_layout& l = xf_.layout();
+    if (px < 0 || py < 0 || px >= l.pixel_width || py >= l.pixel_height) return black;
     const SDL_Rect r{px, py, 1, 1};
     Uint32 value = 0;
     if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &value, 4) != 0) return black;
@@ -266,13 +202,14 @@ void sdl_canvas::end_frame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (show_banner_area_ && banner_.shown()) {
         const auto& b = *banner_.shown();
-        const point tl = layout_.to_pixels({b.x, b.y});
+        const screen_layout& l = xf_.layout();
+        const point tl = l.to_pixels({b.x, b.y});
         SDL_SetRenderDrawColor(renderer_, 255, 0, 200, 255);
         // Two pixels thick, inside the area, so it shows on any scale.
         for (int i = 0; i < 2; ++i) {
             const SDL_FRect r{static_cast<float>(tl.x) + i, static_cast<float>(tl.y) + i,
-                              static_cast<float>(banner_width * layout_.scale) - 2 * i,
-                              static_cast<float>(banner_height * layout_.scale) - 2 * i};
+                              static_cast<float>(banner_width * l.scale) - 2 * i,
+                              static_cast<float>(banner_height * l.scale) - 2 * i};
             SDL_RenderDrawRectF(renderer_, &r);
         }
     }

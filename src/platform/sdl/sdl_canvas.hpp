@@ -10,11 +10,16 @@
 
 #include "platform/runtime/canvas.hpp"
 #include "platform/sdl/image_cache.hpp"
-#include "platform/sdl/screen_layout.hpp"
 #include "platform/sdl/text_cache.hpp"
 #include "platform/services/banner.hpp"
+#include "platform/window/view_transform.hpp"
 
 namespace sky {
+
+// The size in pixels of what the renderer finally shows (the window or the
+// offscreen surface), whatever target is set: the software renderer answers
+// with the target's size while one is set.
+void output_size(SDL_Renderer* renderer, int& width, int& height);
 
 // Where the outline of the advert banner goes: a standard 320 x 50 banner
 // across the full width of the screen, in screen units.
@@ -40,18 +45,12 @@ class sdl_canvas final : public canvas_backend {
     // The composed frame's surface: the target texture or nullptr for the
     // renderer's own output. Only valid between frames.
     SDL_Texture* target() const { return target_.get(); }
-    const screen_layout& layout() const { return layout_; }
+    const screen_layout& layout() const { return xf_.layout(); }
     double raster_scale() const { return raster_scale_; }
     // Makes the composed frame the renderer's target again (after presenting).
     void restore_target();
 
   private:
-    struct axes {
-        double kx, ky; // pixels per play unit along the screen's x and y
-    };
-    point to_pixels(double x, double y) const;
-    axes zoom() const;
-    double view_angle() const { return views_on_ ? view_.angle : 0; }
     void copy(SDL_Texture* texture, const SDL_Rect& src, double width, double height,
               double origin_x, double origin_y, double x, double y, double xscale, double yscale,
               double angle, bool opaque = false);
@@ -64,14 +63,12 @@ class sdl_canvas final : public canvas_backend {
     bool show_banner_area_;
     texture_ptr target_;
     int target_width_ = 0, target_height_ = 0;
-    screen_layout layout_;
+    view_transform xf_;
     // The scale images and texts are rasterised at. It follows the layout's
     // once that has held still for a moment, so dragging the window's edge
     // does not rasterise every image at every size on the way.
     double raster_scale_ = 0, pending_scale_ = 0;
     int steady_frames_ = 0;
-    view view_{};
-    bool views_on_ = false;
 };
 
 } // namespace sky

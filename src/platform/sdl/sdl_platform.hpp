@@ -21,6 +21,7 @@
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_sound.hpp"
+#include "platform/window/window_host.hpp"
 
 namespace sky {
 
@@ -38,41 +39,35 @@ struct sdl_options {
     std::optional<std::filesystem::path> assets;
 };
 
-class sdl_platform {
+class sdl_platform final : public window_host {
   public:
     // Everything is ready or nothing is: on failure, nullptr and a message
     // for the player (for instance that there is no display, and that
     // --headless runs without one).
     static std::unique_ptr<sdl_platform> open(const sdl_options& options, std::string& error);
-    ~sdl_platform();
+    ~sdl_platform() override;
     sdl_platform(const sdl_platform&) = delete;
     sdl_platform& operator=(const sdl_platform&) = delete;
 
-    canvas_backend& canvas() { return *canvas_; }
-    sound_player& sound() { return *sound_; }
-    local_banner& banner() { return banner_; }
+    canvas_backend& canvas() override { return *canvas_; }
+    sound_player& sound() override { return *sound_; }
+    local_banner& banner() override { return banner_; }
 
-    // Rasterises every image of the table now, so a missing or unreadable
-    // file stops the game before it starts, naming the file.
-    bool load_images(const sprite_table& sprites, std::string& error);
-    // The first image that failed while drawing; empty while all is well.
-    const std::string& asset_error() const { return images_->error(); }
-    // Synthesises the sound effects for the device.
-    void load_sounds(std::span<const sound_effect> effects) { sound_->load(effects); }
-
-    // Saves the composed screen of the last drawn frame as PNG.
-    bool save_screenshot(const std::filesystem::path& file, std::string& error);
+    // Rasterises every image of the table now.
+    bool load_images(const sprite_table& sprites, std::string& error) override;
+    const std::string& asset_error() const override { return images_->error(); }
+    void load_sounds(std::span<const sound_effect> effects) override { sound_->load(effects); }
+    bool save_screenshot(const std::filesystem::path& file, std::string& error) override;
 
     // Takes every waiting event: input goes into the world's input state,
     // F11 and Alt+Enter switch fullscreen. False once the window is closed.
     bool pump_events(world& w) { return pump_events(w.input()); }
-    bool pump_events(input_state& in);
+    bool pump_events(input_state& in) override;
     // Sleeps until an event arrives or `ms` pass (for a minimised window).
     void wait_events(int ms);
-    // True while the window is minimised or hidden: no frame should run.
-    bool paused() const { return paused_; }
+    bool paused() const override { return paused_; }
     // Shows the composed frame in the window; offscreen, finishes drawing it.
-    void present();
+    void present() override;
     bool headless() const { return !window_; }
     const screen_layout& layout() const { return canvas_->layout(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }

@@ -18,11 +18,6 @@
 
 namespace sky {
 
-struct sound_effect {
-    std::string_view name;
-    const sound_recipe* recipe = nullptr;
-};
-
 class sdl_sound final : public sound_player {
   public:
     // Opens the audio device unless muted. Without a device the game plays

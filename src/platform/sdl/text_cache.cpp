@@ -1,6 +1,6 @@
 #include "platform/sdl/text_cache.hpp"
 
-#include <cmath>
+#include "platform/window/font_sizes.hpp"
 
 namespace sky {
 
@@ -8,23 +8,6 @@ namespace {
 // Three seconds unused and a string goes.
 constexpr std::int64_t keep_frames = 90;
 } // namespace
-
-double font_size(font_id f) {
-    // The score has to read big and bold at a glance over the sky.
-    switch (f) {
-    case font_id::score:
-        return 64;
-    case font_id::recorde:
-        return 26;
-    case font_id::xp:
-        return 17;
-    case font_id::pvp:
-        return 24;
-    case font_id::mira:
-        return 20;
-    }
-    return 20;
-}
 
 text_cache::text_cache(SDL_Renderer* renderer, std::filesystem::path font_file)
     : renderer_(renderer), font_file_(std::move(font_file)) {}
@@ -47,7 +30,7 @@ TTF_Font* text_cache::font(font_id f, int pixels) {
 
 text_texture* text_cache::get(std::string_view text, font_id f, halign h, double scale) {
     if (text.empty()) return nullptr;
-    const int pixels = std::max(1, static_cast<int>(std::lround(font_size(f) * scale)));
+    const int pixels = font_pixels(f, scale);
     auto key = std::make_tuple(std::string(text), f, pixels, h);
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.last_used = frame_;

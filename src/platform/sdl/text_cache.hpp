@@ -14,10 +14,6 @@
 
 namespace sky {
 
-// The size of each named font in play-area units (the font's point size at
-// one pixel per unit).
-double font_size(font_id f);
-
 struct text_texture {
     texture_ptr texture;
     int width = 0, height = 0; // pixels

@@ -2,7 +2,15 @@
 // Sound effects by name. The game checks its own sound switch before calling.
 #include <string_view>
 
+#include "platform/services/synth.hpp"
+
 namespace sky {
+
+// An effect to synthesise for a device: its name and recipe.
+struct sound_effect {
+    std::string_view name;
+    const sound_recipe* recipe = nullptr;
+};
 
 class sound_player {
   public:

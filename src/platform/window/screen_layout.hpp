@@ -1,16 +1,9 @@
 #pragma once
 // Where the 480 x 800 screen lies in the window's pixels: scaled as large as
 // it fits, keeping its shape, centred, with black bars on the rest.
-#include <SDL.h>
-
 #include "platform/runtime/view.hpp"
 
 namespace sky {
-
-// The size in pixels of what the renderer finally shows (the window or the
-// offscreen surface), whatever target is set: the software renderer answers
-// with the target's size while one is set.
-void output_size(SDL_Renderer* renderer, int& width, int& height);
 
 struct screen_layout {
     int pixel_width = 480, pixel_height = 800; // the whole drawing surface

@@ -1,17 +1,9 @@
-#include "platform/sdl/screen_layout.hpp"
+#include "platform/window/screen_layout.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace sky {
-
-void output_size(SDL_Renderer* renderer, int& width, int& height) {
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    if (target) SDL_SetRenderTarget(renderer, nullptr);
-    width = height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    if (target) SDL_SetRenderTarget(renderer, target);
-}
 
 screen_layout screen_layout::fit(int pixel_width, int pixel_height) {
     screen_layout l;

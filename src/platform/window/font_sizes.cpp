@@ -1,0 +1,29 @@
+#include "platform/window/font_sizes.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sky {
+
+double font_size(font_id f) {
+    // The score has to read big and bold at a glance over the sky.
+    switch (f) {
+    case font_id::score:
+        return 64;
+    case font_id::recorde:
+        return 26;
+    case font_id::xp:
+        return 17;
+    case font_id::pvp:
+        return 24;
+    case font_id::mira:
+        return 20;
+    }
+    return 20;
+}
+
+int font_pixels(font_id f, double scale) {
+    return std::max(1, static_cast<int>(std::lround(font_size(f) * scale)));
+}
+
+} // namespace sky
