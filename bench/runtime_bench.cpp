@@ -13,7 +13,6 @@ constexpr sprite_info bench_sprites[] = {
 struct ball final : entity {
     static constexpr std::string_view kind_name = "ball";
     double hits = 0;
-    kind_list collides_with() const override;
     void step(world&) override {
         if (x < 0 || x > 480) hspeed = -hspeed;
         if (y > 800) vspeed = -std::abs(vspeed);
@@ -21,13 +20,13 @@ struct ball final : entity {
     void collide(world&, entity&) override { hits += 1; }
     void draw(world&, canvas& c) override { c.self(*this); }
 };
-kind_list ball::collides_with() const {
-    return kinds<ball>();
-}
 
 void frame_with_entities(benchmark::State& state) {
     const sprite_table table{bench_sprites};
+    collision_table rules;
+    rules.row<ball, ball>();
     world w{table, services{}, nullptr, nullptr, rng(3)};
+    w.set_collisions(rules);
     auto& r = w.random();
     for (int i = 0; i < state.range(0); ++i) {
         auto& b = w.create<ball>(r.random(480), r.random(800));

@@ -1,6 +1,7 @@
 #include "core/game.hpp"
 
 #include "assets/sprite_table.hpp"
+#include "core/collisions.hpp"
 #include "core/controle.hpp"
 #include "core/record_file.hpp"
 #include "modes/relogiotik.hpp"
@@ -36,6 +37,8 @@ void skyzupo_hooks::enter_screen(world& w) {
 
 game_world::game_world(services svc, rng random)
     : sprites_(sprite_rows()),
-      world_(sprites_, svc, std::make_unique<game_state>(), &hooks_, std::move(random)) {}
+      world_(sprites_, svc, std::make_unique<game_state>(), &hooks_, std::move(random)) {
+    world_.set_collisions(game_collisions());
+}
 
 } // namespace sky

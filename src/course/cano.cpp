@@ -1,9 +1,6 @@
 #include "course/cano.hpp"
 
-#include "course/bcolisao1.hpp"
-#include "course/bcolisao2.hpp"
-#include "course/bcolisao3.hpp"
-#include "course/bcolisao4.hpp"
+#include "course/bcolisao.hpp"
 #include "course/cano2.hpp"
 #include "course/wall_rules.hpp"
 #include "player/bomb.hpp"
@@ -16,10 +13,6 @@ void cano::create(world& w) {
 
 void cano::step(world& w) {
     wall_rules::step(w, *this);
-}
-
-kind_list cano::collides_with() const {
-    return kinds<bomb, cano2, bcolisao3, bcolisao4>();
 }
 
 void cano::collide(world& w, entity& other) {

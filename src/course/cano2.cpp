@@ -1,7 +1,6 @@
 #include "course/cano2.hpp"
 
-#include "course/bcolisao3.hpp"
-#include "course/bcolisao4.hpp"
+#include "course/bcolisao.hpp"
 #include "course/wall_rules.hpp"
 #include "platform/runtime/canvas.hpp"
 #include "player/bomb.hpp"
@@ -14,10 +13,6 @@ void cano2::create(world& w) {
 
 void cano2::step(world& w) {
     wall_rules::step(w, *this);
-}
-
-kind_list cano2::collides_with() const {
-    return kinds<bomb>();
 }
 
 void cano2::collide(world& w, entity&) {

@@ -15,7 +15,6 @@ struct cano2 final : entity {
     cano2() { depth = depth::wall; }
     void create(world& w) override;
     void step(world& w) override;
-    kind_list collides_with() const override;
     void collide(world& w, entity& other) override;
     void outside(world& w) override;
     void destroy(world& w) override;

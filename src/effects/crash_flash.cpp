@@ -21,8 +21,7 @@ void step(world& w, entity& flash, double& i, double& j) {
     if (lt(i, 0)) w.destroy(flash);
 }
 
-void draw(canvas& c, const entity& flash, double i, double j, int view) {
-    if (c.view_index() != view) return;
+void draw(canvas& c, const entity& flash, double i, double j) {
     c.image("spark", flash.image_index, flash.x, flash.y, j, j, 0, white, i);
 }
 

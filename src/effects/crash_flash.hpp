@@ -8,7 +8,7 @@ namespace sky::crash_flash {
 
 void create(world& w, entity& flash, double& i, double& j);
 void step(world& w, entity& flash, double& i, double& j);
-// Seen in the player's own view only.
-void draw(canvas& c, const entity& flash, double i, double j, int view);
+// Each flash kind is seen in its own player's view only.
+void draw(canvas& c, const entity& flash, double i, double j);
 
 } // namespace sky::crash_flash

@@ -8,9 +8,10 @@ namespace sky {
 
 struct rachaduraauxp1 final : entity {
     static constexpr std::string_view kind_name = "rachaduraauxp1";
+    static constexpr int own_view = 0;
 
     rachaduraauxp1() { depth = depth::crack; }
-    void draw(world&, canvas& c) override { crack::draw_companion(c, *this, kind_name, 0); }
+    void draw(world&, canvas& c) override { crack::draw_companion(c, *this, kind_name); }
 };
 
 } // namespace sky

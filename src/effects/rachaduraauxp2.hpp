@@ -8,9 +8,10 @@ namespace sky {
 
 struct rachaduraauxp2 final : entity {
     static constexpr std::string_view kind_name = "rachaduraauxp2";
+    static constexpr int own_view = 1;
 
     rachaduraauxp2() { depth = depth::crack; }
-    void draw(world&, canvas& c) override { crack::draw_companion(c, *this, kind_name, 1); }
+    void draw(world&, canvas& c) override { crack::draw_companion(c, *this, kind_name); }
 };
 
 } // namespace sky

@@ -10,10 +10,11 @@ namespace sky {
 
 struct rachadurap1 final : entity {
     static constexpr std::string_view kind_name = "rachadurap1";
+    static constexpr int own_view = 0;
 
     rachadurap1() { depth = depth::crack; }
     void create(world& w) override { crack::create<rachaduraauxp1>(w, *this); }
-    void draw(world&, canvas& c) override { crack::draw(c, *this, kind_name, 0); }
+    void draw(world&, canvas& c) override { crack::draw(c, *this, kind_name); }
 };
 
 } // namespace sky

@@ -10,10 +10,11 @@ namespace sky {
 
 struct rachadurap2 final : entity {
     static constexpr std::string_view kind_name = "rachadurap2";
+    static constexpr int own_view = 1;
 
     rachadurap2() { depth = depth::crack; }
     void create(world& w) override { crack::create<rachaduraauxp2>(w, *this); }
-    void draw(world&, canvas& c) override { crack::draw(c, *this, kind_name, 1); }
+    void draw(world&, canvas& c) override { crack::draw(c, *this, kind_name); }
 };
 
 } // namespace sky

@@ -8,6 +8,7 @@ namespace sky {
 
 struct spark final : entity {
     static constexpr std::string_view kind_name = "spark";
+    static constexpr int own_view = 0;
 
     double i = 1; // opacity, -0.1 a step
     double j = 1; // scale, +0.1 a step
@@ -15,7 +16,7 @@ struct spark final : entity {
     spark() { depth = depth::spark; }
     void create(world& w) override { crash_flash::create(w, *this, i, j); }
     void step(world& w) override { crash_flash::step(w, *this, i, j); }
-    void draw(world&, canvas& c) override { crash_flash::draw(c, *this, i, j, 0); }
+    void draw(world&, canvas& c) override { crash_flash::draw(c, *this, i, j); }
     SKY_FIELDS(i, j)
 };
 

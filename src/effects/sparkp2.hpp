@@ -8,6 +8,7 @@ namespace sky {
 
 struct sparkp2 final : entity {
     static constexpr std::string_view kind_name = "sparkp2";
+    static constexpr int own_view = 1;
     static constexpr std::string_view image_name = "spark";
 
     double i = 1; // opacity, -0.1 a step
@@ -16,7 +17,7 @@ struct sparkp2 final : entity {
     sparkp2() { depth = depth::spark; }
     void create(world& w) override { crash_flash::create(w, *this, i, j); }
     void step(world& w) override { crash_flash::step(w, *this, i, j); }
-    void draw(world&, canvas& c) override { crash_flash::draw(c, *this, i, j, 1); }
+    void draw(world&, canvas& c) override { crash_flash::draw(c, *this, i, j); }
     SKY_FIELDS(i, j)
 };
 

@@ -32,7 +32,7 @@ std::size_t palette_index(double cor) {
 
 } // namespace
 
-void draw_p1_body(world& w, canvas& c, const entity& body, const body_look& look) {
+void draw_body(world& w, canvas& c, const entity& body, double palette, const body_look& look) {
     const game_state& g = gs(w);
     const double x = body.x, y = body.y, a = look.angle;
     c.image("zupoanim", look.frame, x, y, 1, 1, a);
@@ -42,12 +42,24 @@ void draw_p1_body(world& w, canvas& c, const entity& body, const body_look& look
         c.image("zupoanim_pele", look.frame, x, y, 1, 1, a, custom, g.alphapele);
         if (look.back) c.image("tb", look.cont, x, y, 1, 1, a, custom, 1);
     } else {
-        const std::size_t p = palette_index(g.cor);
+        const std::size_t p = palette_index(palette);
         // Only palette 0 may leave its (white) skin out.
         if (p != 0 || look.skin) c.image(palettes[p].skin, look.frame, x, y, 1, 1, a);
         if (look.back) c.image(palettes[p].back, look.cont, x, y, 1, 1, a);
     }
     c.image("olhinho", g.iolhinho, x, y, 1, 1, a);
+}
+
+double wing_frame(double wing_counter) {
+    return lt(wing_counter, 10) ? 0 : le(wing_counter, 20) ? 1 : 2;
+}
+
+void draw_flyer(world& w, canvas& c, const entity& flyer, double palette, double tilt,
+                double wing_counter, double cont) {
+    const game_state& g = gs(w);
+    if (truthy(g.bonustrajectories) && eq(g.inicio, 0))
+        c.image("trajetoria", flyer.image_index, flyer.x, flyer.y);
+    draw_body(w, c, flyer, palette, body_look{wing_frame(wing_counter), tilt, true, true, cont});
 }
 
 void start_back_frames(entity& body, double& cont) {

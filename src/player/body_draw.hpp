@@ -1,7 +1,8 @@
 #pragma once
-// The layered drawing shared by every body of the first player: body, skin,
-// back and eyes, all at the body's position with one rotation, scale 1; and
-// the beat of the back layer's frames.
+// The layered drawing shared by every body of both players: body, skin, back
+// and eyes, all at the body's position with one rotation, scale 1; and the
+// beat of the back layer's frames. Each player brings its own palette (`cor`,
+// `corp2`), tilt and wing counter.
 #include "platform/runtime/canvas.hpp"
 #include "platform/runtime/entity.hpp"
 #include "platform/runtime/world.hpp"
@@ -16,9 +17,16 @@ struct body_look {
     double cont;  // back-layer frame
 };
 
-// Draws the four layers in the palette `cor` or in the custom colour. The
-// caller decides the view (only view 0) and its own frame and angle rules.
-void draw_p1_body(world& w, canvas& c, const entity& body, const body_look& look);
+// Draws the four layers in `palette` (0 to 4) or in the custom colour. The
+// caller brings its own frame and angle rules.
+void draw_body(world& w, canvas& c, const entity& body, double palette, const body_look& look);
+
+// The wing pose of a flying body from its frames since the last flap.
+double wing_frame(double wing_counter);
+// A flying body: the trajectory marker under it once play has begun, then
+// its layers at `tilt` with the wing pose of `wing_counter`.
+void draw_flyer(world& w, canvas& c, const entity& flyer, double palette, double tilt,
+                double wing_counter, double cont);
 
 // The back-layer frame `cont` goes up by 1 every 2 frames, on alarm 0.
 void start_back_frames(entity& body, double& cont);

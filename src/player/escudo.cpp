@@ -1,10 +1,7 @@
 #include "player/escudo.hpp"
 
 #include "core/game_state.hpp"
-#include "course/bcolisao1.hpp"
-#include "course/bcolisao2.hpp"
-#include "course/bcolisao3.hpp"
-#include "course/bcolisao4.hpp"
+#include "course/bcolisao.hpp"
 #include "course/piso.hpp"
 #include "platform/runtime/numeric.hpp"
 #include "platform/runtime/world.hpp"
@@ -26,10 +23,6 @@ void escudo::create(world& w) {
     autodestruir = 0;
     energia = 90;
     auxanim = 0;
-}
-
-kind_list escudo::collides_with() const {
-    return kinds<bcolisao1, bcolisao2, bcolisao3, bcolisao4, piso>();
 }
 
 // A later contact does not restart the countdown: the flag only goes up.

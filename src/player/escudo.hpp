@@ -16,7 +16,6 @@ struct escudo final : entity {
 
     escudo() { depth = depth::shield; }
     void create(world& w) override;
-    kind_list collides_with() const override;
     void collide(world& w, entity& other) override;
     void end_step(world& w) override;
     void draw(world& w, canvas& c) override;

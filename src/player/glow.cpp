@@ -21,7 +21,6 @@ void glow::end_step(world& w) {
 }
 
 void glow::draw(world& w, canvas& c) {
-    if (c.view_index() != 0) return;
     const game_state& g = gs(w);
     if (truthy(g.bonusccolors)) {
         c.image("glow", image_index, x, y, 1, 1, 0, make_rgb(g.cred, g.cgreen, g.cblue), 1);

@@ -7,6 +7,7 @@ namespace sky {
 
 struct glow final : entity {
     static constexpr std::string_view kind_name = "glow";
+    static constexpr int own_view = 0; // player one's half
 
     glow() { depth = depth::glow; }
     void end_step(world& w) override;

@@ -3,10 +3,7 @@
 #include "core/destroy_all.hpp"
 #include "core/game_state.hpp"
 #include "core/sfx.hpp"
-#include "course/bcolisao1.hpp"
-#include "course/bcolisao2.hpp"
-#include "course/bcolisao3.hpp"
-#include "course/bcolisao4.hpp"
+#include "course/bcolisao.hpp"
 #include "course/bg1.hpp"
 #include "course/cano.hpp"
 #include "course/cano2.hpp"
@@ -158,10 +155,6 @@ void zupo::step(world& w) {
     }
 }
 
-kind_list zupo::collides_with() const {
-    return kinds<bcolisao1, bcolisao2, bcolisao3, bcolisao4, piso, cano, cano2>();
-}
-
 void zupo::collide(world& w, entity& other) {
     game_state& g = gs(w);
     if (other.is<bcolisao1>() || other.is<bcolisao2>() || other.is<bcolisao3>() ||
@@ -198,12 +191,9 @@ void zupo::destroy(world& w) {
 
 void zupo::draw(world& w, canvas& c) {
     const game_state& g = gs(w);
-    if (c.view_index() != 0) return;
     // The title shows its own large character instead.
     if (w.exists<mira>() || w.exists<ar>()) return;
-    if (truthy(g.bonustrajectories) && eq(g.inicio, 0)) c.image("trajetoria", image_index, x, y);
-    const double wing = lt(p1anim, 10) ? 0 : le(p1anim, 20) ? 1 : 2;
-    draw_p1_body(w, c, *this, body_look{wing, g.eixo, true, true, cont});
+    draw_flyer(w, c, *this, g.cor, g.eixo, p1anim, cont);
 }
 
 } // namespace sky

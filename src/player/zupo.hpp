@@ -9,6 +9,7 @@ namespace sky {
 struct zupo final : entity {
     static constexpr std::string_view kind_name = "zupo";
     static constexpr std::string_view image_name = "zupoanim";
+    static constexpr int own_view = 0; // player one's half
 
     double sobe = 0;   // rising: from a flap until the speed turns downward
     double cont = 0;   // back-layer frame, +1 every 2 frames
@@ -19,7 +20,6 @@ struct zupo final : entity {
     void alarm(world& w, int index) override;
     void press(world& w, double x, double y) override;
     void step(world& w) override;
-    kind_list collides_with() const override;
     void collide(world& w, entity& other) override;
     void end_step(world& w) override;
     void destroy(world& w) override;

@@ -32,11 +32,6 @@ void zupo_bateu::outside(world& w) {
     w.destroy(*this);
 }
 
-// Only the normal wall takes a bomb; the wide-gap wall is left alone.
-kind_list zupo_bateu::collides_with() const {
-    return kinds<cano>();
-}
-
 void zupo_bateu::collide(world& w, entity& other) {
     if (other.is<cano>()) w.create<bomb>(other.x, other.y);
 }
@@ -46,8 +41,7 @@ void zupo_bateu::destroy(world& w) {
 }
 
 void zupo_bateu::draw(world& w, canvas& c) {
-    if (c.view_index() != 0) return;
-    draw_p1_body(w, c, *this, body_look{1, i, true, true, cont});
+    draw_body(w, c, *this, gs(w).cor, body_look{1, i, true, true, cont});
 }
 
 } // namespace sky

@@ -10,6 +10,7 @@ namespace sky {
 struct zupo_bateu final : entity {
     static constexpr std::string_view kind_name = "zupo_bateu";
     static constexpr std::string_view image_name = "zupoanim";
+    static constexpr int own_view = 0; // player one's half
 
     double i = 0;    // spin angle, +20 a step from 0
     double cont = 0; // back-layer frame, +1 every 2 frames
@@ -19,7 +20,6 @@ struct zupo_bateu final : entity {
     void alarm(world& w, int index) override;
     void step(world& w) override;
     void outside(world& w) override;
-    kind_list collides_with() const override;
     void collide(world& w, entity& other) override;
     void destroy(world& w) override;
     void draw(world& w, canvas& c) override;

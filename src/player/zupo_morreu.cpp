@@ -36,10 +36,6 @@ void zupo_morreu::step(world& w) {
     if (gt(g.eixo, 180)) g.eixo = 180;
 }
 
-kind_list zupo_morreu::collides_with() const {
-    return kinds<piso>();
-}
-
 void zupo_morreu::collide(world& w, entity& other) {
     if (!other.is<piso>()) return;
     if (gt(y, floor_rest_y)) y = floor_rest_y;
@@ -57,10 +53,9 @@ void zupo_morreu::collide(world& w, entity& other) {
 }
 
 void zupo_morreu::draw(world& w, canvas& c) {
-    if (c.view_index() != 0) return;
     const bool moving = ne(hspeed, 0) || ne(vspeed, 0);
-    draw_p1_body(w, c, *this,
-                 body_look{moving ? 2.0 : 1.0, gs(w).eixo, false, !w.exists<fimdejogo>(), cont});
+    draw_body(w, c, *this, gs(w).cor,
+              body_look{moving ? 2.0 : 1.0, gs(w).eixo, false, !w.exists<fimdejogo>(), cont});
 }
 
 } // namespace sky

@@ -9,6 +9,7 @@ namespace sky {
 struct zupo_morreu final : entity {
     static constexpr std::string_view kind_name = "zupo_morreu";
     static constexpr std::string_view image_name = "zupoanim";
+    static constexpr int own_view = 0; // player one's half
 
     double cont = 0; // back-layer frame, +1 every 2 frames
 
@@ -16,7 +17,6 @@ struct zupo_morreu final : entity {
     void create(world& w) override;
     void alarm(world& w, int index) override;
     void step(world& w) override;
-    kind_list collides_with() const override;
     void collide(world& w, entity& other) override;
     void draw(world& w, canvas& c) override;
     SKY_FIELDS(cont)

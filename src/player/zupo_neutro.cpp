@@ -16,8 +16,7 @@ void zupo_neutro::alarm(world&, int index) {
 }
 
 void zupo_neutro::draw(world& w, canvas& c) {
-    if (c.view_index() != 0) return;
-    draw_p1_body(w, c, *this, body_look{0, iii, false, true, cont});
+    draw_body(w, c, *this, gs(w).cor, body_look{0, iii, false, true, cont});
 }
 
 } // namespace sky

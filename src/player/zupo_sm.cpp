@@ -49,9 +49,8 @@ void zupo_sm::step(world& w) {
 }
 
 void zupo_sm::draw(world& w, canvas& c) {
-    if (c.view_index() != 0) return;
     // Drawn facing its way in, to the right, whatever the tilt holds.
-    draw_p1_body(w, c, *this, body_look{2, 270, false, true, cont});
+    draw_body(w, c, *this, gs(w).cor, body_look{2, 270, false, true, cont});
 }
 
 } // namespace sky

@@ -9,6 +9,7 @@ namespace sky {
 struct zupo_sm final : entity {
     static constexpr std::string_view kind_name = "zupo_sm";
     static constexpr std::string_view image_name = "zupoanim";
+    static constexpr int own_view = 0; // player one's half
 
     double cont = 0; // back-layer frame, +1 every 2 frames
 

@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "course/bcolisao1.hpp"
-#include "course/bcolisao2.hpp"
-#include "course/bcolisao3.hpp"
-#include "course/bcolisao4.hpp"
+#include "course/bcolisao.hpp"
 #include "course/bg1.hpp"
 #include "course/cano.hpp"
 #include "course/cano2.hpp"

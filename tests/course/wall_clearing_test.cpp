@@ -3,8 +3,7 @@
 // return begins). Test bodies stand in for the crash states.
 #include <gtest/gtest.h>
 
-#include "course/bcolisao1.hpp"
-#include "course/bcolisao2.hpp"
+#include "course/bcolisao.hpp"
 #include "course/cano.hpp"
 #include "course/cano2.hpp"
 #include "course/cdown.hpp"

@@ -16,8 +16,10 @@ inline constexpr sprite_info test_sprites[] = {
 
 struct bare_world {
     sprite_table table{test_sprites};
+    collision_table rules;            // rows go in before the entities they concern are made
     std::vector<std::string> journal; // what the test kinds did, in order
     world w{table, services{}, nullptr, nullptr, rng(7)};
+    bare_world() { w.set_collisions(rules); }
     void frame() { w.advance(); }
 };
 

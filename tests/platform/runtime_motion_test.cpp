@@ -63,7 +63,6 @@ struct hitter final : entity {
     static constexpr std::string_view image_name = "block";
     std::vector<std::int64_t> hits;
     bool die_on_first = false;
-    kind_list collides_with() const override;
     void collide(world& w, entity& other) override {
         hits.push_back(other.id());
         if (die_on_first) w.destroy(*this);
@@ -77,12 +76,19 @@ struct bystander final : entity {
     static constexpr std::string_view kind_name = "bystander";
     static constexpr std::string_view image_name = "block";
 };
-kind_list hitter::collides_with() const {
-    return kinds<bystander, target>();
+
+struct successor;
+struct changer;
+// The test kinds' rows of the collision table.
+void collision_rules(bare_world& bw) {
+    bw.rules.row<hitter, bystander, target>();
+    bw.rules.row<successor, target>();
+    bw.rules.row<changer, target>();
 }
 
 TEST(collisions, once_per_overlapping_entity_of_a_listed_kind_in_list_order) {
     bare_world bw;
+    collision_rules(bw);
     auto& h = bw.w.create<hitter>(100, 100);
     auto& t1 = bw.w.create<target>(109, 100); // overlaps by 1
     bw.w.create<target>(110, 100);            // edges touch: no overlap
@@ -95,6 +101,7 @@ TEST(collisions, once_per_overlapping_entity_of_a_listed_kind_in_list_order) {
 
 TEST(collisions, masks_scale_with_the_image_and_a_destroyed_entity_stops_colliding) {
     bare_world bw;
+    collision_rules(bw);
     auto& h = bw.w.create<hitter>(100, 100);
     auto& far = bw.w.create<target>(118, 100);
     bw.frame();
@@ -118,29 +125,22 @@ struct successor final : entity {
     static constexpr std::string_view kind_name = "successor";
     static constexpr std::string_view image_name = "block";
     int hits = 0;
-    kind_list collides_with() const override;
     void collide(world&, entity&) override { ++hits; }
 };
-kind_list successor::collides_with() const {
-    return kinds<target>();
-}
 struct changer final : entity {
     static constexpr std::string_view kind_name = "changer";
     static constexpr std::string_view image_name = "block";
     successor* next = nullptr;
-    kind_list collides_with() const override;
     void collide(world& w, entity&) override {
         // A crashing body hands over to its next state at the same place.
         next = &w.create<successor>(x, y);
         w.destroy(*this);
     }
 };
-kind_list changer::collides_with() const {
-    return kinds<target>();
-}
 
 TEST(collisions, a_body_made_by_a_collision_reaction_collides_in_the_same_frame) {
     bare_world bw;
+    collision_rules(bw);
     auto& c = bw.w.create<changer>(100, 100);
     bw.w.create<target>(100, 100);
     bw.w.step_frame();
@@ -150,6 +150,7 @@ TEST(collisions, a_body_made_by_a_collision_reaction_collides_in_the_same_frame)
 
 TEST(collisions, an_image_without_a_mask_never_collides) {
     bare_world bw;
+    collision_rules(bw);
     auto& h = bw.w.create<hitter>(100, 100);
     auto& t = bw.w.create<target>(100, 100);
     t.set_sprite(bw.table.find("picture"));
@@ -160,6 +161,7 @@ TEST(collisions, an_image_without_a_mask_never_collides) {
 
 TEST(queries, exists_count_first_and_all_in_creation_order) {
     bare_world bw;
+    collision_rules(bw);
     EXPECT_FALSE(bw.w.exists<target>());
     auto& a = bw.w.create<target>(0, 0);
     auto& b = bw.w.create<target>(0, 0);
@@ -177,6 +179,7 @@ TEST(queries, exists_count_first_and_all_in_creation_order) {
 
 TEST(animation, the_frame_index_runs_at_its_own_speed_and_wraps) {
     bare_world bw;
+    collision_rules(bw);
     auto& m = bw.w.create<mover>(0, 0);
     m.set_sprite(bw.table.find("strip")); // 4 frames at 0.5
     for (int f = 0; f < 9; ++f)

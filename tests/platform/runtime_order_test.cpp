@@ -1,4 +1,6 @@
 // The frame order is the heart of the game: pin every rule of it.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "runtime_fixture.hpp"
@@ -25,17 +27,21 @@ struct probe final : entity {
     void step(world&) override { note(*this, "step"); }
     void outside(world&) override { note(*this, "outside"); }
     void collide(world&, entity&) override { note(*this, "collide"); }
-    kind_list collides_with() const override;
     void end_step(world&) override { note(*this, "end"); }
     void draw(world&, canvas&) override { note(*this, "draw"); }
 };
-kind_list probe::collides_with() const {
-    return kinds<probe>();
-}
 
 class order : public ::testing::Test {
   protected:
-    void SetUp() override { journal = &bw.journal; }
+    void SetUp() override {
+        journal = &bw.journal;
+        bw.rules.row<probe, probe>();
+    }
+    void views_on_both() {
+        auto& vs = bw.w.views();
+        vs.enabled = true;
+        vs.views[0].visible = vs.views[1].visible = true;
+    }
     bare_world bw;
 };
 
@@ -200,6 +206,26 @@ TEST_F(order, an_alarm_counts_from_the_next_frame_whatever_the_phase_that_set_it
             fresh.frame();
         EXPECT_EQ(a.fired, c.fires) << c.phase << " " << c.frames;
     }
+}
+
+struct second_half final : entity {
+    static constexpr std::string_view kind_name = "second_half";
+    static constexpr std::string_view image_name = "block";
+    static constexpr int own_view = 1;
+    void draw(world&, canvas& c) override { note(*this, "draw" + std::to_string(c.view_index())); }
+};
+
+TEST_F(order, a_kind_with_its_own_view_draws_in_that_view_only) {
+    auto& s = bw.w.create<second_half>(0, 0);
+    auto& p = bw.w.create<probe>(300, 300);
+    bw.frame(); // views off: the single picture is view 0
+    views_on_both();
+    bw.frame();
+    const std::string S = std::to_string(s.id());
+    EXPECT_EQ(std::count(bw.journal.begin(), bw.journal.end(), S + ":draw1"), 1);
+    EXPECT_EQ(std::count(bw.journal.begin(), bw.journal.end(), S + ":draw0"), 0);
+    EXPECT_EQ(std::count(bw.journal.begin(), bw.journal.end(), std::to_string(p.id()) + ":draw"), 3)
+        << "a kind without its own view draws in every view";
 }
 
 } // namespace

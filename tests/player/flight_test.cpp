@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "course/bcolisao1.hpp"
-#include "course/bcolisao2.hpp"
+#include "course/bcolisao.hpp"
 #include "course/bg0.hpp"
 #include "course/bg1.hpp"
 #include "course/piso.hpp"

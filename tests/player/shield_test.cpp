@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "course/bcolisao1.hpp"
+#include "course/bcolisao.hpp"
 #include "course/piso.hpp"
 #include "player/crash_support.hpp"
 #include "player/escudo.hpp"

@@ -18,20 +18,28 @@ namespace sky {
 class world;
 class canvas;
 
+inline constexpr int every_view = -1;
+
 struct kind_info {
     std::string_view name;
+    // The one view the kind draws in, or every_view. A kind names its own
+    // with `static constexpr int own_view = 1;`; the draw skips the others.
+    int own_view = every_view;
 };
 
 // The identity of a kind; one per C++ type.
 template <class T> const kind_info& kind_of() {
-    static const kind_info info{T::kind_name};
+    static const kind_info info = [] {
+        kind_info k{T::kind_name};
+        if constexpr (requires { T::own_view; }) k.own_view = T::own_view;
+        return k;
+    }();
     return info;
 }
 
 using kind_list = std::span<const kind_info* const>;
 
-// The kinds a kind collides with, in the order its collision reactions run:
-//   kind_list collides_with() const override { return kinds<bcolisao1, piso>(); }
+// A list of kinds, in the order given (the collision table's rows).
 template <class... T> kind_list kinds() {
     static const kind_info* const list[] = {&kind_of<T>()...};
     return list;
@@ -72,11 +80,12 @@ class entity {
     // Once per frame after the motion update while the image's box lies
     // wholly outside the 480 x 800 play area.
     virtual void outside(world&) {}
-    // Once for every overlapping entity of a kind listed in collides_with().
+    // Once for every overlapping entity of a kind in the kind's row of the
+    // world's collision table, in the row's order.
     virtual void collide(world&, entity& /*other*/) {}
-    virtual kind_list collides_with() const { return {}; }
     virtual void end_step(world&) {}
-    // Once per visible view. Without an override the entity shows its own
+    // Once per visible view (only its own view for a kind that has one).
+    // Without an override the entity shows its own
     // image at its position and running frame.
     virtual void draw(world&, canvas& c);
 
@@ -125,6 +134,7 @@ class entity {
     friend class world;
     const kind_info* kind_ = nullptr;
     const sprite_info* sprite_ = nullptr;
+    kind_list collides_{}; // the kind's row of the collision table
     std::int64_t id_ = 0;
     bool alive_ = true;
     std::array<double, alarm_count> alarms_{}; // -1 off

@@ -38,6 +38,7 @@ entity& world::adopt(std::unique_ptr<entity> e, const kind_info& k, std::string_
     e->x = x;
     e->y = y;
     e->set_sprite(sprites_.find(image));
+    if (collisions_) e->collides_ = collisions_->of(k);
     entity& ref = *e;
     entities_.push_back(std::move(e));
     bucket& b = bucket_of(k);
@@ -200,7 +201,7 @@ void world::run_motion(entity& e) {
 }
 
 void world::run_collisions(entity& e) {
-    const kind_list kinds = e.collides_with();
+    const kind_list kinds = e.collides_;
     if (kinds.empty()) return;
     auto mine = e.bbox();
     if (!mine) return;
@@ -239,8 +240,10 @@ void world::run_draw() {
         const view& vw = views_on ? views_.views[static_cast<std::size_t>(v)] : view{};
         if (views_on && !vw.visible) continue;
         canvas_.begin_view(v, vw, views_on);
-        for (entity* e : draw_order_)
-            if (e->alive_ && e->visible) e->draw(*this, canvas_);
+        for (entity* e : draw_order_) {
+            const int own = e->kind_->own_view;
+            if (e->alive_ && e->visible && (own == every_view || own == v)) e->draw(*this, canvas_);
+        }
         for (const ring& r : rings_)
             canvas_.ring({r.x, r.y, r.age, ring_life});
     }

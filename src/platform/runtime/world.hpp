@@ -14,7 +14,8 @@
 //   7. collisions          8. end step
 //   9. animation: image_index advances by image_speed and wraps
 //  10. draw, once per visible view, by depth (higher first), ties in
-//      creation order; then the ring bursts above everything
+//      creation order, skipping kinds whose own view is another one; then
+//      the ring bursts above everything
 // finish_frame() then removes the destroyed entities and carries out a
 // restart or quit asked for during the frame.
 //
@@ -38,6 +39,7 @@
 #include <vector>
 
 #include "platform/runtime/canvas.hpp"
+#include "platform/runtime/collision_table.hpp"
 #include "platform/runtime/entity.hpp"
 #include "platform/runtime/frame_log.hpp"
 #include "platform/runtime/input.hpp"
@@ -90,6 +92,10 @@ class world {
         step_frame();
         finish_frame();
     }
+
+    // Who collides with whom; entities read their kind's row when created.
+    // The table must outlive the world.
+    void set_collisions(const collision_table& table) { collisions_ = &table; }
 
     // --- Entities ------------------------------------------------------
     template <class T, class... Args> T& create(double x, double y, Args&&... args);
@@ -161,6 +167,7 @@ class world {
     void run_draw();
 
     const sprite_table& sprites_;
+    const collision_table* collisions_ = nullptr;
     services svc_;
     std::unique_ptr<world_state> state_;
     game_hooks* hooks_;
