@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "platform/sdl/video_driver.hpp"
 #include "sdl_fixture.hpp"
@@ -175,13 +178,42 @@ TEST(sdl_platform, drivers_that_draw_nowhere_count_only_when_named) {
             << c.current << " / " << c.requested;
 }
 
-TEST(sdl_platform, assets_come_from_the_environment_when_set) {
+TEST(sdl_platform, images_are_found_beside_the_binary_or_under_its_prefix) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() / ("skyzupo_asset_dirs_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const struct {
+        const char* layout; // folders that hold images
+        std::vector<const char*> image_dirs;
+        const char* binary_dir;
+        const char* found;
+    } cases[] = {
+        {"build folder", {"a/build/images"}, "a/build", "a/build"},
+        {"installed", {"b/share/skyzupo/images"}, "b/bin", "b/share/skyzupo"},
+        {"both: beside wins", {"c/bin/images", "c/share/skyzupo/images"}, "c/bin", "c/bin"},
+        {"neither: beside, to name in the error", {}, "d/bin", "d/bin"},
+    };
+    for (const auto& c : cases) {
+        fs::create_directories(root / c.binary_dir);
+        for (const char* d : c.image_dirs)
+            fs::create_directories(root / d);
+        const fs::path found = find_asset_dir(root / c.binary_dir);
+        EXPECT_TRUE(fs::equivalent(found, root / c.found)) << c.layout << ": " << found;
+    }
+    fs::remove_all(root);
+}
+
+TEST(sdl_platform, the_built_game_has_its_images_beside_it_unless_told_otherwise) {
     {
         scoped_env env("SKYZUPO_ASSETS", "/opt/skyzupo/assets");
         EXPECT_EQ(asset_dir(), std::filesystem::path("/opt/skyzupo/assets"));
     }
-    scoped_env env("SKYZUPO_ASSETS", "");
-    EXPECT_EQ(asset_dir(), std::filesystem::path(SKYZUPO_ASSET_DIR));
+    scoped_env env("SKYZUPO_ASSETS", nullptr);
+    EXPECT_TRUE(std::filesystem::exists(asset_dir() / "images" / "zupoanim.svg")) << asset_dir();
+    EXPECT_NE(asset_dir().lexically_normal(),
+              std::filesystem::path(SKYZUPO_ASSET_DIR).lexically_normal())
+        << "the images came from the source folder";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/sdl/paths.hpp"
 
 #include <cstdlib>
+#include <system_error>
 
 #include <SDL.h>
 
@@ -8,9 +9,22 @@
 
 namespace sky {
 
+std::filesystem::path find_asset_dir(const std::filesystem::path& binary_dir) {
+    // The install's data folder as seen from its binary folder ("../share/skyzupo").
+    const std::filesystem::path installed = binary_dir / SKYZUPO_DATA_FROM_BINARY;
+    std::error_code ec;
+    for (const auto& dir : {binary_dir, installed})
+        if (std::filesystem::is_directory(dir / "images", ec)) return dir.lexically_normal();
+    return binary_dir;
+}
+
 std::filesystem::path asset_dir() {
     if (const char* env = std::getenv("SKYZUPO_ASSETS"); env && *env) return env;
-    return SKYZUPO_ASSET_DIR;
+    char* base = SDL_GetBasePath();
+    if (!base) return find_asset_dir(std::filesystem::current_path());
+    const std::filesystem::path dir(base);
+    SDL_free(base);
+    return find_asset_dir(dir);
 }
 
 std::filesystem::path default_data_dir() {

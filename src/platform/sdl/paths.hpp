@@ -9,9 +9,15 @@
 
 namespace sky {
 
-// The folder holding images/<name>.svg: $SKYZUPO_ASSETS when set (for an
-// installed copy), otherwise the source tree's assets folder.
+// The folder holding images/<name>.svg. $SKYZUPO_ASSETS when set; otherwise
+// found from the game's own folder (see find_asset_dir), so a build or an
+// install keeps working wherever it is moved.
 std::filesystem::path asset_dir();
+
+// From the folder the binary is in: images beside it (a build folder, or an
+// unpacked copy), else under the install prefix's share folder. Neither
+// there: the folder beside the binary, so the error names a real place.
+std::filesystem::path find_asset_dir(const std::filesystem::path& binary_dir);
 
 // The user's data folder for the record file (SDL's per-app preference
 // path, created if missing); the working folder if SDL cannot name one.

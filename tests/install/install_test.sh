@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the game into a temporary prefix, moves the prefix elsewhere, puts
+# the build folder's images out of reach, then starts the installed copy
+# headless and checks its screenshot and its desktop files.
+#   install_test.sh SOURCE_DIR BUILD_DIR BINDIR DATADIR APP_ID PNG_CHECK DESKTOP_FILE_VALIDATE APPSTREAMCLI
+set -euo pipefail
+src=$1 build=$2 bindir=$3 datadir=$4 app=$5 png_check=$6 validate_desktop=$7 appstream=$8
+
+fail() { echo "install test: $*" >&2; exit 1; }
+[ -n "$validate_desktop" ] || fail "desktop-file-validate is missing (Debian: desktop-file-utils)"
+[ -n "$appstream" ] || fail "appstreamcli is missing (Debian: appstream)"
+
+tmp=$(mktemp -d)
+hidden="$build/images.hidden-by-install-test"
+restore() {
+    if [ -d "$hidden" ]; then mv "$hidden" "$build/images"; fi
+    rm -rf "$tmp"
+}
+trap restore EXIT
+
+# Stripped, as a package is: what is left of the checkout's paths is in the code.
+cmake --install "$build" --prefix "$tmp/installed" --strip >/dev/null
+# The installed copy must not depend on the place it was installed to.
+mv "$tmp/installed" "$tmp/moved"
+root=$tmp/moved
+for f in "$bindir/skyzupo" "$datadir/images/zupoanim.svg" "share/applications/$app.desktop" \
+    "share/icons/hicolor/scalable/apps/$app.svg" "share/metainfo/$app.metainfo.xml"; do
+    [ -f "$root/$f" ] || fail "not installed: $f"
+done
+
+# Images must come from the install, never from a path of the checkout.
+if strings -n 8 "$root/$bindir/skyzupo" |
+    grep -Fx -e "$src" -e "$src/assets" -e "$src/assets/images" -e "$build" -e "$build/images"; then
+    fail "the installed game names a folder of the checkout"
+fi
+mv "$build/images" "$hidden"
+mkdir "$tmp/data"
+"$root/$bindir/skyzupo" --headless --frames 40 --data-dir "$tmp/data" \
+    --screenshot "30:$tmp/shot.png" || fail "the installed game did not run"
+"$png_check" "$tmp/shot.png" 480 800 || fail "the screenshot is not a picture of the game"
+
+"$validate_desktop" "$root/share/applications/$app.desktop" || fail "the .desktop file is invalid"
+"$appstream" validate --no-net "$root/share/metainfo/$app.metainfo.xml" ||
+    fail "the metainfo file is invalid"
