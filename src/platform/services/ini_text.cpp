@@ -1,9 +1,5 @@
 #include "platform/services/ini_text.hpp"
 
-#include <charconv>
-#include <cmath>
-#include <system_error>
-
 namespace sky {
 namespace {
 
@@ -42,7 +38,9 @@ ini_text::ini_text(std::string_view text) {
     while (!text.empty()) {
         const auto nl = text.find('\n');
         std::string_view piece = text.substr(0, nl);
-        std::string end;
+        // A view of a literal, not a string assigned twice: GCC 12 at -O3 warns
+        // falsely (maybe-uninitialized) about the short-string buffer otherwise.
+        std::string_view end;
         if (nl == std::string_view::npos) {
             text = {};
         } else {
@@ -53,7 +51,7 @@ ini_text::ini_text(std::string_view text) {
                 end = "\r\n";
             }
         }
-        lines_.push_back(classify(std::string(piece), std::move(end)));
+        lines_.push_back(classify(std::string(piece), std::string(end)));
     }
     for (const line& l : lines_) {
         if (!l.end.empty()) {
@@ -176,7 +174,10 @@ void ini_text::set(std::string_view section, std::string_view key, std::string_v
         return;
     }
     if (!lines_.empty() && lines_.back().type != kind::blank) insert(lines_.size(), "");
-    insert(lines_.size(), "[" + std::string(section) + "]");
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (restrict) on "[" + s.
+    std::string header = "[";
+    header.append(section).append("]");
+    insert(lines_.size(), std::move(header));
     insert(lines_.size(), std::move(key_line));
 }
 
@@ -194,30 +195,6 @@ std::string ini_text::text() const {
         out += l.end;
     }
     return out;
-}
-
-std::optional<double> ini_number(std::string_view value) {
-    value = trimmed(value); // blanks inside quotes: " 12 "
-    // from_chars takes no '+', but people who edit the file by hand write one.
-    if (value.size() > 1 && value.front() == '+' && value[1] != '-' && value[1] != '+')
-        value.remove_prefix(1);
-    double v = 0;
-    const char* const end = value.data() + value.size();
-    const auto [stop, error] = std::from_chars(value.data(), end, v);
-    if (error != std::errc{} || stop != end || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-std::string ini_number_text(double value) {
-    if (value == 0) value = 0; // minus zero is written "0"
-    char buffer[64];
-    // Below 2^53 every whole double prints in a few digits without a point;
-    // above, the shortest form ("1e+22") is both exact and short.
-    const bool whole = std::trunc(value) == value && std::fabs(value) < 0x1p53;
-    const auto result =
-        whole ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-              : std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 } // namespace sky
