@@ -7,9 +7,16 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=${JOBS:-$(nproc)}  # JOBS=N caps the parallel build and test jobs
 
+# Configures only a new build folder, or one made before warnings were errors here.
+configure() { # build-dir, extra cmake args...
+  local dir=$1; shift
+  grep -qs '^SKYZUPO_WERROR:BOOL=ON' "$dir/CMakeCache.txt" ||
+    cmake -S . -B "$dir" -DSKYZUPO_WERROR=ON "$@" >/dev/null
+}
+
 run_suite() { # build-dir, extra cmake args...
   local dir=$1; shift
-  [ -f "$dir/CMakeCache.txt" ] || cmake -S . -B "$dir" "$@" >/dev/null
+  configure "$dir" "$@"
   cmake --build "$dir" -j "$jobs"
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }
@@ -19,4 +26,9 @@ if [ "${CI:-}" = "true" ] || [ "${1:-}" = "--sanitize" ]; then
   echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer =="
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSKYZUPO_SANITIZE=ON -DSKYZUPO_BENCH=OFF
+fi
+if [ "${CI:-}" = "true" ]; then
+  echo "== the game in a Release build, as a packager builds it =="
+  configure build-release -DCMAKE_BUILD_TYPE=Release -DSKYZUPO_BENCH=OFF
+  cmake --build build-release --target skyzupo -j "$jobs"
 fi
