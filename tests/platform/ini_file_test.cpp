@@ -17,20 +17,13 @@
 #include <thread>
 #include <vector>
 
+#include "ini_fixture.hpp"
+
 namespace sky {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-constexpr double no_value = -7; // a fallback no file in these tests holds
-
-int count_of(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
+using namespace sky::test;
 
 // Reads on another thread, so that a read stuck opening a pipe fails the test
 // instead of hanging it.
@@ -48,43 +41,6 @@ double read_without_hanging(ini_file& records, const fs::path& path) {
     reader.join();
     return result.get();
 }
-
-// Each test gets a fresh folder with the record file's path inside it.
-class ini_file_test : public testing::Test {
-  protected:
-    void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "skyzupo-ini-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(name.data()), nullptr);
-        dir_ = name;
-        file_ = dir_ / "recordes.ini";
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-
-    static void put(const fs::path& p, const std::string& text) {
-        std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
-    }
-    static std::string contents(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-    static std::vector<std::string> entries(const fs::path& folder) {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(folder))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    void put(const std::string& text) const { put(file_, text); }
-    std::string contents() const { return contents(file_); }
-
-    fs::path dir_;
-    fs::path file_;
-};
 
 TEST_F(ini_file_test, damaged_files_read_defaults_for_what_cannot_be_read) {
     struct bad_file {
@@ -269,8 +225,7 @@ TEST_F(ini_file_test, writes_create_the_folder_file_section_and_keys) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(contents(folder / "recordes.ini"),
               "[save1]\nscore=15\ntp=3\n\n[save2]\nfirstloadd=0\n");
-    EXPECT_EQ(entries(folder), std::vector<std::string>{"recordes.ini"})
-        << "no temporary file left behind";
+    EXPECT_EQ(entries(folder), file_and_lock) << "no temporary file left behind";
 }
 
 TEST_F(ini_file_test, a_write_keeps_the_file_mode) {
@@ -291,8 +246,7 @@ TEST_F(ini_file_test, an_interrupted_write_leaves_the_old_file_whole) {
     ini_file records(file_, [&] {
         ++calls;
         seen = entries(dir_);
-        for (const auto& name : seen)
-            if (name != "recordes.ini") temp_text = contents(dir_ / name);
+        temp_text = contents(dir_ / temp_name);
         return false; // the power goes out here
     });
     testing::internal::CaptureStderr();
@@ -300,11 +254,12 @@ TEST_F(ini_file_test, an_interrupted_write_leaves_the_old_file_whole) {
     const std::string warning = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(calls, 1);
-    ASSERT_EQ(seen.size(), 2u) << "the temporary file lies beside the record file";
+    EXPECT_EQ(seen, (std::vector<std::string>{lock_name, temp_name, "recordes.ini"}))
+        << "the temporary file lies beside the record file";
     EXPECT_EQ(temp_text, "; keep me\r\n[save1]\r\nscore=12\r\n[other]\r\nx=1\r\n")
         << "complete before the rename";
     EXPECT_EQ(contents(), old);
-    EXPECT_EQ(entries(dir_), std::vector<std::string>{"recordes.ini"});
+    EXPECT_EQ(entries(dir_), file_and_lock);
     EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 1) << warning;
     EXPECT_NE(warning.find("write abandoned before rename"), std::string::npos) << warning;
     EXPECT_EQ(records.read("save1", "score", no_value), 12)
@@ -375,7 +330,7 @@ TEST_F(ini_file_test, something_else_in_the_file_s_place_reads_defaults_and_is_n
         EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 1) << c.what << ": " << warning;
         EXPECT_TRUE(c.still_there(file_)) << c.what;
         EXPECT_EQ(records.read("save1", "score", no_value), 12) << c.what;
-        EXPECT_EQ(entries(dir_), std::vector<std::string>{"recordes.ini"}) << c.what;
+        EXPECT_EQ(entries(dir_), file_and_lock) << c.what;
     }
 }
 

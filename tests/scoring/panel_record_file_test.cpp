@@ -117,8 +117,11 @@ TEST(panel_record_file, a_held_press_on_the_panel_saves_record_and_xp_to_disk) {
     EXPECT_EQ(reader.read("save1", "tp", -1), 6);
     EXPECT_EQ(reader.read("save1", "bonus2pativv", -1), 0);
     EXPECT_EQ(reader.read("other", "kept", -1), 42);
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-        EXPECT_EQ(entry.path().filename(), "recordes.ini") << "no temporary file is left";
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        const fs::path name = entry.path().filename();
+        EXPECT_TRUE(name == "recordes.ini" || name == ".recordes.ini.lock")
+            << name << ": no temporary file is left";
+    }
 
     // Quitting and launching again finds the record and the XP.
     launched_game again(file);

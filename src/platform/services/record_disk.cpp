@@ -1,0 +1,209 @@
+#include "platform/services/record_disk.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <system_error>
+#include <thread>
+
+namespace sky::record_disk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string reason(int error) {
+    return std::generic_category().message(error);
+}
+
+fs::path folder_of(const fs::path& file) {
+    return file.parent_path().empty() ? fs::path(".") : file.parent_path();
+}
+
+// "." + the file's name + `suffix`, beside it. Built piece by piece: GCC 12
+// at -O3 warns falsely (restrict) on "." + s.
+fs::path companion(const fs::path& file, std::string_view suffix) {
+    std::string name = ".";
+    name.append(file.filename().string()).append(suffix);
+    return folder_of(file) / name;
+}
+
+bool write_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The rename is only durable once the folder's entry is on disk too. Some
+// systems cannot sync a folder; the file itself is safe by then anyway.
+void sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool old_temporary_name(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+    for (char c : name.substr(prefix.size()))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+contents load(const fs::path& file) {
+    contents out;
+    // O_NONBLOCK: a pipe in the file's place must not hang the game at start-up.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        out.missing = error == ENOENT || error == ENOTDIR;
+        out.why = reason(error);
+        return out;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        out.why = reason(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        out.why = S_ISDIR(info.st_mode) ? reason(EISDIR) : "not a regular file";
+    } else if (static_cast<std::size_t>(info.st_size) > max_size) {
+        out.too_large = true;
+        out.why = "too large for a record file: " + std::to_string(info.st_size) +
+                  " bytes, the limit is 1 MiB";
+    } else {
+        out.mode = info.st_mode & 07777;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                out.text.append(buffer, static_cast<std::size_t>(n));
+                if (out.text.size() > max_size) { // grew while we read it
+                    out.too_large = true;
+                    out.why = "too large for a record file: more than 1 MiB";
+                    out.text.clear();
+                    break;
+                }
+            } else if (n == 0) {
+                out.ok = true;
+                break;
+            } else if (errno != EINTR) {
+                out.why = reason(errno);
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+bool write_target(const fs::path& file, fs::path& target, std::string& why) {
+    fs::path at = file;
+    for (int hops = 0; hops < 40; ++hops) { // the system's own limit on link chains
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            target = at;
+            return true;
+        }
+        std::error_code error;
+        const fs::path next = fs::read_symlink(at, error);
+        if (error) {
+            why = error.message();
+            return false;
+        }
+        at = next.is_absolute() ? next : folder_of(at) / next;
+    }
+    why = reason(ELOOP);
+    return false;
+}
+
+write_lock::write_lock(const fs::path& target) {
+    const fs::path lock_file = companion(target, ".lock");
+    fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
+    if (fd_ < 0) {
+        why_ = "cannot open the lock file " + lock_file.string() + ": " + reason(errno);
+        return;
+    }
+    // Writers hold the lock for a few milliseconds; waiting a second is plenty.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    for (;;) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        const int error = errno;
+        if ((error != EWOULDBLOCK && error != EINTR) ||
+            std::chrono::steady_clock::now() > give_up) {
+            why_ = error == EWOULDBLOCK
+                       ? "another program holds the lock " + lock_file.string()
+                       : "cannot lock " + lock_file.string() + ": " + reason(error);
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+write_lock::~write_lock() {
+    if (fd_ >= 0) ::close(fd_); // closing releases the lock
+}
+
+fs::path temporary_for(const fs::path& target) {
+    return companion(target, ".tmp");
+}
+
+void remove_old_temporaries(const fs::path& target) {
+    std::string prefix = ".";
+    prefix.append(target.filename().string()).append(".");
+    const fs::path folder = folder_of(target);
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    if (error) return;
+    const std::time_t a_minute_ago = std::time(nullptr) - 60;
+    for (const fs::directory_entry& entry : it) {
+        const fs::path path = entry.path();
+        if (!old_temporary_name(path.filename().string(), prefix)) continue;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (info.st_mtime > a_minute_ago) continue;
+        ::unlink(path.c_str());
+    }
+}
+
+std::string replace(const fs::path& target, std::string_view text, mode_t mode,
+                    const rename_gate& gate) {
+    // Beside the file, so the rename never crosses file systems. The name is
+    // fixed and ours: whatever a killed writer left there is replaced.
+    const fs::path temp = temporary_for(target);
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return reason(errno);
+    const int fd =
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0) return reason(errno);
+
+    std::string why;
+    if (!write_all(fd, text)) why = reason(errno);
+    if (why.empty()) ::fchmod(fd, mode); // created private; take the old file's mode
+    // EINVAL: the file system has nothing to sync; the data is as safe as it gets.
+    if (why.empty() && ::fsync(fd) != 0 && errno != EINVAL) why = reason(errno);
+    if (::close(fd) != 0 && why.empty()) why = reason(errno);
+    if (why.empty() && gate && !gate()) why = "write abandoned before rename";
+    if (why.empty() && ::rename(temp.c_str(), target.c_str()) != 0) why = reason(errno);
+
+    if (!why.empty()) {
+        ::unlink(temp.c_str());
+        return why;
+    }
+    sync_folder(folder_of(target));
+    return {};
+}
+
+} // namespace sky::record_disk

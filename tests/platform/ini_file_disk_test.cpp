@@ -1,0 +1,279 @@
+// The record file against the rest of the machine: other writers, killed
+// writers, files that are not what they should be.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ini_fixture.hpp"
+#include "platform/services/ini_file.hpp"
+#include "platform/services/ini_text.hpp"
+#include "platform/services/record_disk.hpp"
+
+namespace sky {
+namespace {
+
+using namespace sky::test;
+
+class ini_file_disk : public ini_file_test {
+  protected:
+    // Runs `body` in `n` child processes that all start at once; returns
+    // whether every child exited 0.
+    template <typename Body> static bool in_processes(int n, Body body) {
+        int go[2];
+        if (::pipe(go) != 0) return false;
+        std::vector<pid_t> children;
+        for (int i = 0; i < n; ++i) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(go[1]);
+                char c;
+                while (::read(go[0], &c, 1) > 0) {
+                } // the parent closing its end is the start signal
+                body(i);
+                ::_exit(0);
+            }
+            if (pid > 0) children.push_back(pid);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        bool ok = static_cast<int>(children.size()) == n;
+        for (const pid_t pid : children) {
+            int status = 0;
+            ok = ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+                 WEXITSTATUS(status) == 0 && ok;
+        }
+        return ok;
+    }
+
+    static void age(const fs::path& p, int seconds) {
+        const timespec when[2] = {{std::time(nullptr) - seconds, 0},
+                                  {std::time(nullptr) - seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), when, AT_SYMLINK_NOFOLLOW), 0) << p;
+    }
+};
+
+TEST_F(ini_file_disk, two_writers_at_once_never_lose_each_other_s_keys) {
+    put("[save1]\nscore=3\n");
+    constexpr int writes = 40;
+    // Every write adds a new key, so any write lost to the other process shows.
+    ASSERT_TRUE(in_processes(2, [&](int who) {
+        ini_file records(file_);
+        for (int i = 0; i < writes; ++i)
+            records.write("save1", "p" + std::to_string(who) + "_" + std::to_string(i), i);
+    }));
+    const ini_text text(contents());
+    int lost = 0;
+    for (int who = 0; who < 2; ++who) {
+        for (int i = 0; i < writes; ++i) {
+            const auto v = text.value("save1", "p" + std::to_string(who) + "_" + std::to_string(i));
+            if (!v || ini_number(*v) != i) ++lost;
+        }
+    }
+    EXPECT_EQ(lost, 0) << contents();
+    EXPECT_EQ(text.value("save1", "score"), "3");
+    EXPECT_EQ(entries(dir_), file_and_lock);
+}
+
+TEST_F(ini_file_disk, a_lock_held_elsewhere_delays_then_keeps_the_value_in_memory) {
+    put("[save1]\nscore=3\n");
+    const int other = ::open((dir_ / lock_name).c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0); // a stuck program holds it
+    ini_file records(file_);
+    testing::internal::CaptureStderr();
+    records.write("save1", "score", 12);
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 1) << warning;
+    EXPECT_NE(warning.find("another program holds the lock"), std::string::npos) << warning;
+    EXPECT_EQ(contents(), "[save1]\nscore=3\n");
+    EXPECT_EQ(records.read("save1", "score", no_value), 12);
+
+    ::close(other); // let go: the next write saves both values
+    records.write("save1", "tp", 4);
+    EXPECT_EQ(contents(), "[save1]\nscore=12\ntp=4\n");
+}
+
+TEST_F(ini_file_disk, writers_killed_before_the_rename_leave_one_temporary_at_most) {
+    put("[save1]\nscore=3\n");
+    for (int kill = 0; kill < 5; ++kill) {
+        ASSERT_TRUE(in_processes(1, [&](int) {
+            ini_file records(file_, [] {
+                ::_exit(0); // killed with the temporary complete
+                return true;
+            });
+            records.write("save1", "score", 100);
+        }));
+    }
+    EXPECT_EQ(entries(dir_), (std::vector<std::string>{lock_name, temp_name, "recordes.ini"}));
+    EXPECT_EQ(contents(), "[save1]\nscore=3\n");
+
+    ini_file(file_).write("save1", "score", 12);
+    EXPECT_EQ(entries(dir_), file_and_lock) << "the next write reuses the temporary";
+    EXPECT_EQ(contents(), "[save1]\nscore=12\n");
+}
+
+TEST_F(ini_file_disk, old_random_temporaries_are_cleared_and_nothing_else) {
+    put("[save1]\nscore=3\n");
+    struct entry {
+        const char* name;
+        int age; // seconds since it was last changed
+        bool removed;
+    };
+    const entry files[] = {
+        {".recordes.ini.Ab12Cd", 120, true},  // left by a killed writer of an older version
+        {".recordes.ini.zz9911", 3600, true}, // so was this one
+        {".recordes.ini.Qq12Ww", 5, false},   // maybe still being written
+        {".recordes.ini.abc12", 120, false},  // not the pattern: five
+        {".recordes.ini.abcdefg", 120, false},
+        {".recordes.ini.ab-12c", 120, false},
+        {"recordes.ini.Ab12Cd", 120, false},
+        {".other.ini.Ab12Cd", 120, false},
+        {"notes.txt", 120, false},
+    };
+    for (const entry& f : files) {
+        put(dir_ / f.name, "someone's");
+        age(dir_ / f.name, f.age);
+    }
+    fs::create_directory(dir_ / ".recordes.ini.Fo1der");
+    age(dir_ / ".recordes.ini.Fo1der", 120);
+    fs::create_symlink(dir_ / "notes.txt", dir_ / ".recordes.ini.L1nk00");
+    age(dir_ / ".recordes.ini.L1nk00", 120);
+
+    ini_file(file_).write("save1", "score", 12);
+    for (const entry& f : files)
+        EXPECT_EQ(fs::exists(dir_ / f.name), !f.removed) << f.name;
+    EXPECT_TRUE(fs::is_directory(dir_ / ".recordes.ini.Fo1der"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / ".recordes.ini.L1nk00"));
+    EXPECT_EQ(contents(dir_ / "notes.txt"), "someone's");
+    EXPECT_EQ(contents(), "[save1]\nscore=12\n");
+}
+
+TEST_F(ini_file_disk, a_file_above_a_mebibyte_is_read_as_defaults_and_left_alone) {
+    const std::string head = "[save1]\nscore=42\n";
+    struct sized {
+        const char* what;
+        std::size_t size;
+        bool sparse;
+        bool read_as_written;
+    };
+    const sized cases[] = {
+        {"exactly 1 MiB", record_disk::max_size, false, true},
+        {"one byte more", record_disk::max_size + 1, false, false},
+        {"100 MiB", std::size_t{100} << 20, true, false},
+    };
+    for (const sized& c : cases) {
+        fs::remove(file_);
+        if (c.sparse) {
+            put(head);
+            fs::resize_file(file_, c.size); // zeros after the head, no disk used
+        } else {
+            put(head + std::string(c.size - head.size() - 1, ';') + "\n");
+        }
+        ini_file records(file_);
+        testing::internal::CaptureStderr();
+        const double score = records.read("save1", "score", no_value);
+        if (c.read_as_written) {
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
+            EXPECT_EQ(score, 42) << c.what;
+            continue;
+        }
+        records.read("save1", "tp", no_value);
+        records.write("save1", "tp", 5);
+        records.write("save1", "score", 43);
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(score, no_value) << c.what;
+        EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 1) << c.what << ": " << warning;
+        EXPECT_NE(warning.find("too large for a record file: " + std::to_string(c.size) +
+                               " bytes, the limit is 1 MiB"),
+                  std::string::npos)
+            << warning;
+        EXPECT_EQ(fs::file_size(file_), c.size) << c.what << ": never replaced";
+        EXPECT_EQ(contents().substr(0, head.size()), head) << c.what;
+        EXPECT_EQ(records.read("save1", "score", no_value), 43) << c.what << ": plays on";
+        EXPECT_EQ(records.read("save1", "tp", no_value), 5) << c.what;
+    }
+}
+
+TEST_F(ini_file_disk, a_write_that_would_pass_the_limit_keeps_the_file) {
+    const std::string text = "[save1]\n" + std::string(record_disk::max_size - 10, '#') + "\n";
+    put(text);
+    ini_file records(file_);
+    testing::internal::CaptureStderr();
+    records.write("save1", "score", 1234567);
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warning.find("grow past 1 MiB"), std::string::npos) << warning;
+    EXPECT_EQ(contents(), text);
+    EXPECT_EQ(records.read("save1", "score", no_value), 1234567);
+}
+
+TEST_F(ini_file_disk, a_record_file_that_is_a_link_is_written_through) {
+    struct link_case {
+        const char* what;
+        void (*make)(const fs::path& link, const fs::path& elsewhere);
+        const char* target; // the file that holds the records, under `elsewhere`
+    };
+    const link_case cases[] = {
+        {"absolute link",
+         [](const fs::path& link, const fs::path& e) { fs::create_symlink(e / "real.ini", link); },
+         "real.ini"},
+        {"relative link",
+         [](const fs::path& link, const fs::path&) {
+             fs::create_symlink("elsewhere/real.ini", link);
+         },
+         "real.ini"},
+        {"chain of two links",
+         [](const fs::path& link, const fs::path& e) {
+             fs::create_symlink("real.ini", e / "middle.ini");
+             fs::create_symlink(e / "middle.ini", link);
+         },
+         "real.ini"},
+    };
+    for (const link_case& c : cases) {
+        for (const bool target_exists : {true, false}) {
+            const fs::path elsewhere = dir_ / "elsewhere";
+            fs::remove_all(elsewhere);
+            fs::remove(file_);
+            fs::create_directory(elsewhere);
+            c.make(file_, elsewhere);
+            if (target_exists) put(elsewhere / c.target, "; mine\n[save1]\ntp=2\n");
+            const fs::path link_before = fs::read_symlink(file_);
+
+            ini_file(file_).write("save1", "score", 12);
+            ASSERT_TRUE(fs::is_symlink(file_)) << c.what;
+            EXPECT_EQ(fs::read_symlink(file_), link_before) << c.what;
+            EXPECT_EQ(contents(elsewhere / c.target),
+                      target_exists ? "; mine\n[save1]\ntp=2\nscore=12\n" : "[save1]\nscore=12\n")
+                << c.what;
+            EXPECT_EQ(ini_file(file_).read("save1", "score", no_value), 12) << c.what;
+            for (const fs::path& folder : {dir_, elsewhere})
+                for (const std::string& name : entries(folder))
+                    EXPECT_EQ(name.find(".tmp"), std::string::npos) << c.what << ": " << name;
+        }
+    }
+}
+
+TEST_F(ini_file_disk, a_link_loop_is_not_written_and_the_game_plays_on) {
+    fs::create_symlink(dir_ / "b.ini", file_);
+    fs::create_symlink(file_, dir_ / "b.ini");
+    ini_file records(file_);
+    testing::internal::CaptureStderr();
+    records.write("save1", "score", 12);
+    records.write("save1", "tp", 1);
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 1) << warning;
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "b.ini"));
+    EXPECT_EQ(records.read("save1", "score", no_value), 12);
+}
+
+} // namespace
+} // namespace sky
