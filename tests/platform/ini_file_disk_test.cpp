@@ -157,7 +157,7 @@ TEST_F(ini_file_disk, old_random_temporaries_are_cleared_and_nothing_else) {
     EXPECT_EQ(contents(), "[save1]\nscore=12\n");
 }
 
-TEST_F(ini_file_disk, a_file_above_a_mebibyte_is_read_as_defaults_and_left_alone) {
+TEST_F(ini_file_disk, a_file_above_64_kib_is_read_as_defaults_and_left_alone) {
     const std::string head = "[save1]\nscore=42\n";
     struct sized {
         const char* what;
@@ -166,7 +166,7 @@ TEST_F(ini_file_disk, a_file_above_a_mebibyte_is_read_as_defaults_and_left_alone
         bool read_as_written;
     };
     const sized cases[] = {
-        {"exactly 1 MiB", record_disk::max_size, false, true},
+        {"exactly 64 KiB", record_disk::max_size, false, true},
         {"one byte more", record_disk::max_size + 1, false, false},
         {"100 MiB", std::size_t{100} << 20, true, false},
     };
@@ -193,7 +193,7 @@ TEST_F(ini_file_disk, a_file_above_a_mebibyte_is_read_as_defaults_and_left_alone
         EXPECT_EQ(score, no_value) << c.what;
         EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 1) << c.what << ": " << warning;
         EXPECT_NE(warning.find("too large for a record file: " + std::to_string(c.size) +
-                               " bytes, the limit is 1 MiB"),
+                               " bytes, the limit is 64 KiB"),
                   std::string::npos)
             << warning;
         EXPECT_EQ(fs::file_size(file_), c.size) << c.what << ": never replaced";
@@ -210,7 +210,7 @@ TEST_F(ini_file_disk, a_write_that_would_pass_the_limit_keeps_the_file) {
     testing::internal::CaptureStderr();
     records.write("save1", "score", 1234567);
     const std::string warning = testing::internal::GetCapturedStderr();
-    EXPECT_NE(warning.find("grow past 1 MiB"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("grow past 64 KiB"), std::string::npos) << warning;
     EXPECT_EQ(contents(), text);
     EXPECT_EQ(records.read("save1", "score", no_value), 1234567);
 }

@@ -86,7 +86,7 @@ std::string ini_file::save() {
         text.set(u.section, u.key, ini_number_text(u.value));
     const std::string result = text.text();
     // Never write a file the next launch would refuse to read.
-    if (result.size() > record_disk::max_size) return "the file would grow past 1 MiB";
+    if (result.size() > record_disk::max_size) return "the file would grow past 64 KiB";
     why = record_disk::replace(target, result, current.mode, before_rename_);
     if (why.empty()) unsaved_.clear();
     return why;

@@ -14,7 +14,7 @@
 // - A missing, damaged or unreadable file, or something that is not a regular
 //   file where the file should be (a folder, a pipe), reads as missing: every
 //   key takes its default. Such a path is never replaced.
-// - So does a file above 1 MiB: it cannot be ours, so it is neither parsed nor
+// - So does a file above 64 KiB: it cannot be ours, so it is neither parsed nor
 //   replaced, and the first read says so in one warning.
 // - A write that fails keeps its value in memory, and reads of that key return
 //   it, so the game plays on as if it had been saved. The next write that

@@ -81,7 +81,7 @@ contents load(const fs::path& file) {
     } else if (static_cast<std::size_t>(info.st_size) > max_size) {
         out.too_large = true;
         out.why = "too large for a record file: " + std::to_string(info.st_size) +
-                  " bytes, the limit is 1 MiB";
+                  " bytes, the limit is 64 KiB";
     } else {
         out.mode = info.st_mode & 07777;
         char buffer[4096];
@@ -91,7 +91,7 @@ contents load(const fs::path& file) {
                 out.text.append(buffer, static_cast<std::size_t>(n));
                 if (out.text.size() > max_size) { // grew while we read it
                     out.too_large = true;
-                    out.why = "too large for a record file: more than 1 MiB";
+                    out.why = "too large for a record file: more than 64 KiB";
                     out.text.clear();
                     break;
                 }

@@ -12,10 +12,11 @@
 
 namespace sky::record_disk {
 
-// A record file holds a few short lines. Anything larger is not ours to
-// parse or rewrite: it is read as missing and never written over, so a file
-// full of junk can neither stall the game nor lose what it holds.
-inline constexpr std::size_t max_size = 1 << 20;
+// A record file holds a few short lines (about 100 bytes). Anything much
+// larger is not ours to parse or rewrite: it is read as missing and never
+// written over, so a file full of junk can neither stall the game nor lose
+// what it holds.
+inline constexpr std::size_t max_size = 64 << 10;
 
 struct contents {
     bool ok = false;      // read whole into `text`
