@@ -189,8 +189,9 @@ def backdrops():
     s.add(0, ellipse(100, 60, 99.5, 59.5, fill="url(#st)"))
     s.save()
 
-    s = Svg("logo_d", 380, 100)
-    s.add(0, group([rect(30, 40, 320, 40, rx=20, fill=CLOUD),
-                    circle(110, 44, 26, fill=CLOUD), circle(190, 36, 32, fill=CLOUD),
-                    circle(270, 44, 26, fill=CLOUD)], op=0.22))
+    # the score's backing pill: the score is drawn centred at (240, 40) over
+    # a shadow 5 lower and 5 to the right, so its ink, shadow included, has
+    # its middle at (242.5, 38.2); the sprite's origin puts the pill there
+    s = Svg("logo_d", 154, 70)
+    s.add(0, rect(2, 2, 150, 66, rx=33, fill=NAVY, fop=0.28, stroke="#ffffff", sw=2, sop=0.35))
     s.save()

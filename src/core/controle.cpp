@@ -135,6 +135,9 @@ void controle::draw(world& w, canvas& c) {
     const std::string text = number_text(g.pontos);
     c.set_font(font_id::score);
     c.set_halign(halign::center);
+    // Held by the badge's text in every later frame anyway; set here so the
+    // first frame of play does not show the score a line lower.
+    c.set_valign(valign::middle);
     c.set_colour(black);
     c.text(245, 45, text);
     c.set_colour(white);

@@ -12,18 +12,21 @@ inline constexpr double floor = 500; // piso
 inline constexpr double crack = 490; // rachadurap1/p2 and their companions
 inline constexpr double glow = 420;
 inline constexpr double ghost = 410;
+// particle2: flap puffs start on the character and some drift with it for
+// their whole life, so they come out from behind it, never over its face
+inline constexpr double puff = 405;
 inline constexpr double body = 400;     // every body of both players
 inline constexpr double shield = 390;   // escudo
 inline constexpr double echo = 380;     // eco
-inline constexpr double puff = 370;     // particle2
 inline constexpr double particle = 360; // particle1
 inline constexpr double spark = 350;
 inline constexpr double pads = 300; // touch pads
 
 // Heads-up display over the play
-inline constexpr double hud = 200;   // controle's score, record badge, logo_d
-inline constexpr double panel = 150; // fimdejogo
-inline constexpr double match = 140; // controleviews, resultadospvp
+inline constexpr double hud_back = 210; // logo_d: the score's pill, under the score
+inline constexpr double hud = 200;      // controle's score, record badge
+inline constexpr double panel = 150;    // fimdejogo
+inline constexpr double match = 140;    // controleviews, resultadospvp
 
 // The title, over everything
 inline constexpr double title_backdrop = 100; // fundo

@@ -17,6 +17,7 @@
 #include "effects/spark.hpp"
 #include "effects/sparkp2.hpp"
 #include "modes/acaboupvp.hpp"
+#include "support/drawn_box.hpp"
 #include "support/scenario.hpp"
 
 namespace sky::test {
@@ -210,6 +211,33 @@ TEST_F(effects, a_flap_puff_that_leaves_the_play_area_goes_at_once) {
     p.vspeed = -8;
     h.frame();
     EXPECT_EQ(h.count<particle2>(), 0);
+}
+
+TEST_F(effects, flap_puffs_never_cover_the_character_in_any_frame_after_a_tap) {
+    h.w().record_draws(true);
+    start_game(h);
+    int puffs_seen = 0, over_the_body = 0;
+    for (int f = 1; f <= 80; ++f) {
+        ASSERT_TRUE(h.first<zupo>()) << "frame " << f << ": the flight ended";
+        if (h.first<zupo>()->y > 420 && h.first<zupo>()->vspeed > 0) h.tap(240, 300); // hover
+        h.frame();
+        const auto& draws = h.w().log().draws;
+        const auto body = std::find_if(draws.begin(), draws.end(), [](const draw_record& d) {
+            return d.op == "image" && d.name == "zupoanim";
+        });
+        ASSERT_NE(body, draws.end()) << "frame " << f;
+        const area face = image_area(h.w().sprites(), *body);
+        for (auto d = draws.begin(); d != draws.end(); ++d) {
+            if (d->op != "image" || d->name != "particle2") continue;
+            ++puffs_seen;
+            if (!overlap(image_area(h.w().sprites(), *d), face)) continue;
+            ++over_the_body;
+            EXPECT_LT(d, body) << "frame " << f << ": a puff at (" << d->x << ", " << d->y
+                               << ") is drawn over the character";
+        }
+    }
+    EXPECT_GT(puffs_seen, 50);
+    EXPECT_GT(over_the_body, 10) << "the puffs start on the character, so some overlap it";
 }
 
 TEST_F(effects, a_trajectory_mark_scrolls_only_while_the_world_moves_and_goes_off_screen) {

@@ -1,7 +1,13 @@
 // The score at the top centre and the record badge at the top left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "scoring/record.hpp"
+#include "support/drawn_box.hpp"
 #include "support/scenario.hpp"
 
 namespace sky::test {
@@ -35,6 +41,42 @@ TEST_F(hud, the_score_shows_only_in_play_in_white_over_a_black_shadow) {
     EXPECT_EQ(score[1].y, 40);
     EXPECT_EQ(score[1].font, "score");
     EXPECT_EQ(score[1].halign, "center");
+}
+
+TEST_F(hud, the_score_sits_in_the_middle_of_its_backing_pill_from_the_first_frame_of_play) {
+    const auto check = [&](int points, int frame) {
+        const std::string text = std::to_string(points);
+        const auto score = draws_of(h, "text", text);
+        const auto pill = draws_of(h, "image", "logo_d");
+        ASSERT_EQ(score.size(), 2u) << text;
+        ASSERT_EQ(pill.size(), 1u);
+        const area ink = joined(ink_area(score[0]), ink_area(score[1])); // shadow and digits
+        const area back = image_area(h.w().sprites(), pill[0]);
+        EXPECT_NEAR(ink.cy(), back.cy(), 1) << text << ", frame " << frame;
+        EXPECT_NEAR(ink.cx(), back.cx(), 1) << text << ", frame " << frame;
+        EXPECT_GT(ink.left, back.left + 4) << text;
+        EXPECT_LT(ink.right, back.right - 4) << text;
+        EXPECT_GT(ink.top, back.top + 3) << text;
+        EXPECT_LT(ink.bottom, back.bottom - 3) << text;
+        // A translucent pill drawn over the digits would grey them.
+        const auto& draws = h.w().log().draws;
+        const auto at = [&](std::string_view name) {
+            return std::find_if(draws.begin(), draws.end(),
+                                [&](const draw_record& d) { return d.name == name; });
+        };
+        EXPECT_LT(at("logo_d"), at(text)) << "the pill is drawn over the score";
+    };
+    h.frames(30); // the title at rest, its texts drawn top-aligned
+    start_game(h);
+    check(0, 0); // the frame of the start press
+    const std::pair<int, int> scores[] = {{0, 2}, {7, 1}, {42, 2}, {118, 40}, {999, 3}};
+    for (const auto& [points, frames] : scores) {
+        h.g().pontos = points;
+        for (int f = 1; f <= frames; ++f) {
+            h.frame();
+            check(points, f);
+        }
+    }
 }
 
 TEST_F(hud, nothing_of_the_hud_shows_in_two_player_mode) {
