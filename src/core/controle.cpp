@@ -52,6 +52,10 @@ void controle::create(world& w) {
     varposparede = 0;
     auxbonus9 = 0;
     g.umescudoporpartida = 1;
+    // A flap asked for in the last game (a key after the crash) is not this
+    // game's: every game starts with no request pending.
+    g.pulap1 = 0;
+    g.pulap2 = 0;
 
     w.create<zupo>(240, 400);
     w.create<bg0>(0, 0);

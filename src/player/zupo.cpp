@@ -43,6 +43,8 @@ namespace {
 
 constexpr double start_zone_y = 640; // presses from here down start a game
 constexpr double locked_press_y = 500;
+constexpr double play_bottom = 800;
+constexpr double floor_crash_y = 680; // on the floor band, where a dead body rests
 
 // Gravity and a fixed upward speed, whatever the speed was; frozen again at
 // once while a game-over panel is up (the five-minute time-out).
@@ -135,10 +137,16 @@ void zupo::step(world& w) {
         freeze(*this);
     }
     // The pad's or the Z key's flap: no puffs, nothing recorded for the ghost.
-    if (!w.exists<acaboupvp>() && truthy(g.pulap1)) {
+    // The title's waiting character never takes one, and a finished match
+    // takes none either: such a request is dropped, never kept for a later
+    // game, where it would flap a character nobody started.
+    if (truthy(g.pulap1)) {
+        const bool honoured = !w.exists<acaboupvp>() && eq(g.inicio, 0);
         g.pulap1 = 0;
-        sfx(w, "bump");
-        flap(w, *this);
+        if (honoured) {
+            sfx(w, "bump");
+            flap(w, *this);
+        }
     }
     if (truthy(g.bonustrajectories) && ne(gravity, 0)) w.create<rastro>(x, y);
 
@@ -170,6 +178,17 @@ void zupo::collide(world& w, entity& other) {
     } else if (auto* c2 = other.as<cano2>()) {
         pass_rule(w, x, c2->x, c2->ativo);
     }
+}
+
+// Falling fast enough can carry the body past the floor tile between two
+// frames; below the screen it crashes there as on the floor, so no flight
+// ever ends in a fall out of the world.
+void zupo::outside(world& w) {
+    const auto b = image_box();
+    if (!b || b->top < play_bottom) return;
+    y = floor_crash_y;
+    gs(w).podemover = 0;
+    w.destroy(*this);
 }
 
 void zupo::end_step(world& w) {

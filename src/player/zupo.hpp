@@ -21,6 +21,7 @@ struct zupo final : entity {
     void press(world& w, double x, double y) override;
     void step(world& w) override;
     void collide(world& w, entity& other) override;
+    void outside(world& w) override;
     void end_step(world& w) override;
     void destroy(world& w) override;
     void draw(world& w, canvas& c) override;

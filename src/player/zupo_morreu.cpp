@@ -14,6 +14,7 @@ namespace sky {
 
 namespace {
 constexpr double floor_rest_y = 680; // the body never lies lower than this
+constexpr double play_bottom = 800;
 } // namespace
 
 void zupo_morreu::create(world& w) {
@@ -37,7 +38,17 @@ void zupo_morreu::step(world& w) {
 }
 
 void zupo_morreu::collide(world& w, entity& other) {
-    if (!other.is<piso>()) return;
+    if (other.is<piso>()) land(w);
+}
+
+// A dead body below the screen has missed every floor tile (none was there,
+// or it fell too fast): it lands all the same, so the panel always comes.
+void zupo_morreu::outside(world& w) {
+    const auto b = image_box();
+    if (b && b->top >= play_bottom) land(w);
+}
+
+void zupo_morreu::land(world& w) {
     if (gt(y, floor_rest_y)) y = floor_rest_y;
     // Only the first landing makes the crack and the panel; the other
     // player's earlier landing in a match leaves the panel already up.

@@ -18,8 +18,12 @@ struct zupo_morreu final : entity {
     void alarm(world& w, int index) override;
     void step(world& w) override;
     void collide(world& w, entity& other) override;
+    void outside(world& w) override;
     void draw(world& w, canvas& c) override;
     SKY_FIELDS(cont)
+
+  private:
+    void land(world& w);
 };
 
 } // namespace sky
