@@ -1,5 +1,7 @@
 #include "app/frame_loop.hpp"
 
+#include "app/stop_signal.hpp"
+
 #include <iostream>
 
 namespace sky {
@@ -8,7 +10,12 @@ frame_loop::frame_loop(world& w, window_host& host, const loop_options& options,
     : w_(w), host_(host), o_(options), now_(std::move(now)), clock_(now_()) {}
 
 turn_result frame_loop::turn() {
-    if (!host_.pump_events(w_.input())) return {turn_state::done, 0};
+    // A closed window or a stop from the system quits the game, which saves
+    // what it keeps on quitting.
+    if (!host_.pump_events(w_.input()) || stop_requested()) {
+        w_.quit();
+        return {turn_state::done, 0};
+    }
     if (host_.paused()) {
         clock_.pause();
         return {turn_state::paused, 0};

@@ -3,7 +3,9 @@
 // frame clock asks for (each: step_frame, which draws; the screenshots due;
 // finish_frame), show the last of them. Each backend drives the turns its own
 // way: the desktop sleeps until the next frame is due, the browser turns on
-// its animation frames. No frame runs while the window is paused.
+// its animation frames. No frame runs while the window is paused. Closing
+// the window or a stop signal (stop_signal.hpp) quits the world first, so
+// the game saves what it keeps on quitting.
 //
 //   frame_loop loop(world, host, options, now);
 //   for (;;) { auto t = loop.turn(now); if (t.state == turn_state::done) return t.status; ... }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/input_script.hpp"
+#include "app/stop_signal.hpp"
 #include "app/trace.hpp"
 #include "core/game.hpp"
 #include "core/record_file.hpp"
@@ -73,6 +74,10 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
     input_player player(std::move(events));
     trace_writer trace(trace_file, o.trace_draw);
     for (std::int64_t f = 0; f < o.frames; ++f) {
+        if (stop_requested()) {
+            w.quit(); // saves as a quitting game does
+            break;
+        }
         player.apply(f, w.input());
         w.step_frame();
         if (o.trace) trace.write_frame(w);

@@ -28,12 +28,48 @@ double marker_dx(double counted) {
     return 145;
 }
 
-// Whatever was saved, the device record is kept and the title comes back.
-void back_to_title(world& w) {
-    w.banner_hide(0);
-    save_device_record(w);
-    w.views().enabled = false;
-    w.restart_screen();
+enum class hold_branch { none, match, normal, timed_out };
+
+// Which of the three held-press branches applies now; at most one can.
+hold_branch branch_now(const game_state& g, bool delay_over) {
+    if (delay_over && truthy(g.bonusp2)) return hold_branch::match;
+    if (!truthy(g.bonusp2) && ne(g.rframes, timed_out) && eq(g.pontosgameover, g.pontos))
+        return hold_branch::normal;
+    if (!truthy(g.bonusp2) && eq(g.rframes, timed_out) && delay_over) return hold_branch::timed_out;
+    return hold_branch::none;
+}
+
+// What each branch keeps in the record file, in the order it writes.
+void save_for(world& w, hold_branch b) {
+    const game_state& g = gs(w);
+    switch (b) {
+    case hold_branch::match:
+        // A match: only the win counters and the switch are kept; the whole
+        // game starts again from the file.
+        w.banner_hide(0);
+        save_record(w, "ponewinn", g.player1vitorias);
+        save_record(w, "ptwowinn", g.player2vitorias);
+        save_record(w, "bonus2pativv", g.bonusp2);
+        save_device_record(w);
+        break;
+    case hold_branch::normal:
+        // A normal end, once the count has finished: the record and the XP go to the file.
+        save_record(w, "score", g.recorde);
+        save_record(w, "tp", g.timesplayed);
+        save_record(w, "ponewinn", g.player1vitorias);
+        save_record(w, "ptwowinn", g.player2vitorias);
+        save_record(w, "bonus2pativv", g.bonusp2);
+        w.banner_hide(0);
+        save_device_record(w);
+        break;
+    case hold_branch::timed_out:
+        // A time-out: the XP stays in memory until the next normal game over.
+        w.banner_hide(0);
+        save_device_record(w);
+        break;
+    case hold_branch::none:
+        break;
+    }
 }
 
 } // namespace
@@ -56,45 +92,46 @@ void fimdejogo::alarm(world&, int index) {
     if (index == 0) delay = 0;
 }
 
-void fimdejogo::step(world& w) {
+// One point every third step, with the record following the count.
+void fimdejogo::count_step(world& w) {
     game_state& g = gs(w);
-    if (lt(i, 2)) {
-        i += 1;
-        return;
-    }
     if (lt(g.pontosgameover, g.pontos)) g.pontosgameover += 1;
     // The record follows the count up: the five-minute one in that mode.
     if (!truthy(g.bonus5minchallenge) && gt(g.pontosgameover, g.recorde))
         g.recorde = g.pontosgameover;
     if (truthy(g.bonus5minchallenge) && gt(g.pontosgameover, g.recorde5min))
         g.recorde5min = g.pontosgameover;
+}
+
+void fimdejogo::step(world& w) {
+    if (lt(i, 2)) {
+        i += 1;
+        return;
+    }
+    count_step(w);
     i = 0;
 }
 
 void fimdejogo::held(world& w, double, double) {
-    game_state& g = gs(w);
-    if (eq(delay, 0) && truthy(g.bonusp2)) {
-        // A match: only the win counters and the switch are kept; the whole
-        // game starts again from the file.
-        w.banner_hide(0);
-        save_record(w, "ponewinn", g.player1vitorias);
-        save_record(w, "ptwowinn", g.player2vitorias);
-        save_record(w, "bonus2pativv", g.bonusp2);
-        save_device_record(w);
-        w.views().enabled = false;
+    const hold_branch b = branch_now(gs(w), eq(delay, 0));
+    if (b == hold_branch::none) return;
+    save_for(w, b);
+    w.views().enabled = false;
+    if (b == hold_branch::match)
         w.restart_game();
-    } else if (!truthy(g.bonusp2) && ne(g.rframes, timed_out) && eq(g.pontosgameover, g.pontos)) {
-        // A normal end, once the count has finished: the record and the XP go to the file.
-        save_record(w, "score", g.recorde);
-        save_record(w, "tp", g.timesplayed);
-        save_record(w, "ponewinn", g.player1vitorias);
-        save_record(w, "ptwowinn", g.player2vitorias);
-        save_record(w, "bonus2pativv", g.bonusp2);
-        back_to_title(w);
-    } else if (!truthy(g.bonusp2) && eq(g.rframes, timed_out) && eq(delay, 0)) {
-        // A time-out: the XP stays in memory until the next normal game over.
-        back_to_title(w);
-    }
+    else
+        w.restart_screen();
+}
+
+// Leaving with the panel up keeps what the hold would have kept once the
+// count had run to its end: a new best is never lost to a closed window.
+void fimdejogo::program_end(world& w) {
+    game_state& g = gs(w);
+    // Scores are whole, so the count ends on the score itself; its last step
+    // lifts the record to it.
+    if (lt(g.pontosgameover, g.pontos)) g.pontosgameover = g.pontos - 1;
+    count_step(w);
+    save_for(w, branch_now(g, true));
 }
 
 void fimdejogo::draw(world& w, canvas& c) {

@@ -19,7 +19,11 @@ struct fimdejogo final : entity {
     void held(world& w, double x, double y) override;
     void step(world& w) override;
     void draw(world& w, canvas& c) override;
+    void program_end(world& w) override;
     SKY_FIELDS(i, delay)
+
+  private:
+    void count_step(world& w);
 };
 
 } // namespace sky

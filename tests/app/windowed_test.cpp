@@ -18,6 +18,7 @@ struct counter final : entity {
     static inline std::vector<std::int64_t>* steps = nullptr;
     static inline std::vector<std::int64_t>* draws = nullptr;
     static inline std::int64_t quit_at = -1;
+    static inline int ends = 0; // program_end calls
     void step(world& w) override {
         steps->push_back(w.frame());
         if (w.frame() == quit_at) w.quit();
@@ -26,6 +27,7 @@ struct counter final : entity {
         draws->push_back(w.frame());
         c.self(*this);
     }
+    void program_end(world&) override { ++ends; }
 };
 
 struct boot_hooks final : game_hooks {
@@ -39,6 +41,7 @@ class windowed_loop : public ::testing::Test {
         counter::steps = &steps;
         counter::draws = &draws;
         counter::quit_at = -1;
+        counter::ends = 0;
         assets = make_test_assets("skyzupo_windowed");
         o.platform.width = 480;
         o.platform.height = 800;
@@ -76,6 +79,19 @@ TEST_F(windowed_loop, stops_when_the_game_quits) {
     counter::quit_at = 2;
     EXPECT_EQ(run_windowed(o, factory(table)), 0);
     EXPECT_EQ(steps, (std::vector<std::int64_t>{0, 1, 2}));
+    EXPECT_EQ(counter::ends, 1) << "the game's own quit ends the program once";
+}
+
+TEST_F(windowed_loop, closing_the_window_quits_the_game_so_it_can_save) {
+    o.before_frame = [](world&, std::int64_t f) {
+        if (f != 2) return;
+        SDL_Event close{};
+        close.type = SDL_QUIT;
+        SDL_PushEvent(&close);
+    };
+    EXPECT_EQ(run_windowed(o, factory(table)), 0);
+    EXPECT_EQ(steps, (std::vector<std::int64_t>{0, 1, 2}));
+    EXPECT_EQ(counter::ends, 1);
 }
 
 TEST_F(windowed_loop, a_missing_image_ends_the_run_with_status_one_naming_it) {

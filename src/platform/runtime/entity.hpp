@@ -88,6 +88,11 @@ class entity {
     // Without an override the entity shows its own
     // image at its position and running frame.
     virtual void draw(world&, canvas& c);
+    // The program is about to end (the game quits, its window is closed, the
+    // system asks it to stop): runs once, inside the first world::quit(), for
+    // every live entity in creation order. For what must outlive the run;
+    // nothing restarts afterwards.
+    virtual void program_end(world&) {}
 
     // The kind's own fields, by name, for the trace (see SKY_FIELDS).
     virtual void fields(field_sink&) const {}

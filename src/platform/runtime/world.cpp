@@ -108,6 +108,12 @@ void world::ring_burst(double x, double y) {
         }                                                                                          \
     } while (0)
 
+void world::quit() {
+    if (quit_) return;
+    quit_ = true;
+    SKY_EACH_LIVE(e.program_end(*this));
+}
+
 void world::step_frame() {
     ++frame_;
     log_.clear();

@@ -133,7 +133,9 @@ class world {
     // Each takes effect at the end of the current frame.
     void restart_screen() { pending_ = pending::screen; }
     void restart_game() { pending_ = pending::game; }
-    void quit() { quit_ = true; }
+    // Runs every live entity's program_end at once (the first time only);
+    // the loop stops at the end of the frame, or at once between frames.
+    void quit();
     bool quitting() const { return quit_; }
 
     // --- Frames --------------------------------------------------------
