@@ -41,6 +41,12 @@ constexpr sprite_info rows[] = {
     {"rastro", 8, 8, 4, 4, 1, 0, {0, 0, 8, 8}, true},
     {"trajetoria", 64, 64, 32, 32, 4, 0.25, none, no_mask},
 
+    // --- the ghost run ---
+    // The flyer's own mask, so the ghost meets the walls exactly where its run did.
+    {"ai", 64, 64, 32, 32, 3, 0, {14, 14, 50, 50}, true},
+    {"rastroai", 8, 8, 4, 4, 1, 0, {0, 0, 8, 8}, true},
+    {"rastroaicrit", 8, 8, 4, 4, 1, 0, {0, 0, 8, 8}, true},
+
     // --- course ---
     // Walls: the origin is the centre of the gap. The whole frame scores, so a
     // pass counts anywhere along the wall's column.

@@ -8,3 +8,4 @@ course.walls(); course.floor(); course.backdrops()
 fx.effects()
 ui.all_ui()
 icon.app_icon()
+import ghost; ghost.ghost()  # the ghost run

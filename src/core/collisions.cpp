@@ -6,6 +6,7 @@
 #include "course/cdown.hpp"
 #include "course/cup.hpp"
 #include "course/piso.hpp"
+#include "modes/ai.hpp"
 #include "player/bomb.hpp"
 #include "player/escudo.hpp"
 #include "player/zupo.hpp"
@@ -37,6 +38,8 @@ collision_table build() {
     // A normal wall wins over a wide-gap wall it runs into.
     t.row<cano, bomb, cano2, bcolisao3, bcolisao4>();
     t.row<cano2, bomb>();
+    // The ghost: a ghost game sends normal walls only, so only their bodies count.
+    t.row<ai, bcolisao1, bcolisao2, piso>();
     wall_body_row<bcolisao1>(t);
     wall_body_row<bcolisao2>(t);
     wall_body_row<bcolisao3>(t);

@@ -12,6 +12,7 @@
 #include "effects/rastro.hpp"
 #include "effects/spark.hpp"
 #include "modes/acaboupvp.hpp"
+#include "modes/ai.hpp"
 #include "modes/ghostcontrole.hpp"
 #include "modes/resultadospvp.hpp"
 #include "modes/zupo_morreup2.hpp"
@@ -57,6 +58,15 @@ void flap(world& w, zupo& z) {
     z.vspeed = g.impulso;
     if (w.exists<fimdejogo>()) z.hspeed = z.vspeed = z.gravity = 0;
     z.sobe = 1;
+}
+
+// Two fingers landing in one frame give one flap. In a ghost game that frame
+// is recorded once: the ghost takes one stored flap a frame, and a repeated
+// frame would leave it waiting for good.
+bool same_frame_flap(world& w) {
+    const game_state& g = gs(w);
+    return w.exists<ghostcontrole>() && gt(g.padrao1tind, 0) &&
+           eq(g.padrao1t.get(g.padrao1tind - 1), g.padrao1f);
 }
 
 void freeze(zupo& z) {
@@ -105,16 +115,19 @@ void zupo::press(world& w, double /*px*/, double py) {
         // LATER(two-player): create zupop2 and controleviews here
     }
     if (truthy(g.bonusghost) && !w.exists<ghostcontrole>()) {
-        // LATER(ghost run): create ghostcontrole at (0, 0) and ai at the character here
+        w.create<ghostcontrole>(0, 0);
+        w.create<ai>(x, y);
     }
     if (!w.exists<escudo>() && truthy(g.bonusmagicshield)) w.create<escudo>(x, y);
 
     if (!truthy(g.bonusp2)) {
         sfx(w, "bump");
         // The ghost records the frame of every tapped flap.
-        g.padrao1t.set(g.padrao1tind, g.padrao1f);
-        g.padrao1tind += 1;
-        if (lt(g.padrao1tmax, g.padrao2tmax)) g.padrao1tmax = g.padrao1tind;
+        if (!same_frame_flap(w)) {
+            g.padrao1t.set(g.padrao1tind, g.padrao1f);
+            g.padrao1tind += 1;
+            if (lt(g.padrao1tmax, g.padrao2tmax)) g.padrao1tmax = g.padrao1tind;
+        }
         for (int n = 0; n < 3; ++n)
             w.create<particle2>(x, y);
         flap(w, *this);
