@@ -267,11 +267,18 @@ TEST_F(ghost_run, only_a_strictly_longer_game_replaces_the_stored_run) {
 TEST_F(ghost_run, two_fingers_in_one_frame_record_one_flap) {
     start_game(h);
     h.frames(9);
-    zupo* z = h.first<zupo>();
-    z->press(h.w(), 240, 300); // both presses of frame 10, before its step
-    z->press(h.w(), 100, 300);
+    h.press(240, 300, 0); // both land in frame 10
+    h.press(100, 300, 1);
+    h.frame();
+    h.release(0);
+    h.release(1);
     EXPECT_EQ(h.g().padrao1tind, 2);
     EXPECT_EQ(h.g().padrao1t.get(1), 10);
+    h.frames(5);
+    h.press(200, 300, 2); // a later single finger records as usual
+    h.frame();
+    EXPECT_EQ(h.g().padrao1tind, 3);
+    EXPECT_EQ(h.g().padrao1t.get(2), 16);
 }
 
 TEST_F(ghost_run, the_ghost_is_drawn_at_half_opacity_with_the_stored_score) {
