@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Plays random input through the real game, headless, over many seeds, and
+checks what must hold in every frame of the trace:
+
+- exactly one body of player one (zupo, zupo_bateu, zupo_sm, zupo_morreu,
+  zupo_neutro), and none of them below the world;
+- a bounded number of entities;
+- no NaN or infinity anywhere (the trace writes them as null);
+- the score never falls within a game;
+- the run exits 0 and prints no sanitizer report.
+
+A failing seed keeps its input script and prints the command that replays it.
+
+  scripts/soak.py                                  the short run CI makes
+  scripts/soak.py --seeds 2000 --frames 9000       a long one
+  scripts/soak.py --binary build-asan/skyzupo      under the sanitizers
+"""
+import argparse
+import json
+import math
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+BODIES = {"zupo", "zupo_bateu", "zupo_sm", "zupo_morreu", "zupo_neutro"}
+MAX_ENTITIES = 400  # a busy frame holds a few dozen; this many means a leak
+LOWEST_BODY = 800 + 64  # one body height below the bottom edge
+NUMBER_KEYS = ("x", "y", "hspeed", "vspeed", "gravity", "gravity_direction",
+               "friction", "image_index")
+SANITIZER_MARKS = ("runtime error:", "AddressSanitizer", "LeakSanitizer",
+                   "UndefinedBehaviorSanitizer")
+KEYS = ["Z", "Z", "X", "P", "SPACE"] + [chr(c) for c in range(ord("A"), ord("Z") + 1)]
+
+
+def random_script(rng, frames):
+    """Taps, holds, several fingers and keys, in frame order."""
+    lines = []
+    f = rng.randrange(0, 30)
+    fingers = set()
+    button = False
+    while f < frames:
+        r = rng.random()
+        x, y = rng.uniform(-20, 500), rng.uniform(-20, 820)
+        if r < 0.45:  # a tap, often in the start band of the title
+            if rng.random() < 0.3:
+                y = rng.uniform(640, 800)
+            if not button:
+                lines.append(f"{f} tap {x:.1f} {y:.1f}")
+        elif r < 0.55:  # press and hold a while (the panel's hold restarts)
+            if not button:
+                lines.append(f"{f} press {x:.1f} {y:.1f}")
+                button = True
+            else:
+                lines.append(f"{f} release")
+                button = False
+        elif r < 0.60 and button:
+            lines.append(f"{f} move {x:.1f} {y:.1f}")
+        elif r < 0.75:  # other fingers
+            t = rng.randrange(1, 5)
+            if t in fingers:
+                lines.append(f"{f} touch {t} up")
+                fingers.discard(t)
+            else:
+                lines.append(f"{f} touch {t} down {x:.1f} {y:.1f}")
+                fingers.add(t)
+        elif r < 0.90:
+            lines.append(f"{f} key {rng.choice(KEYS)}")
+        elif r < 0.902:
+            lines.append(f"{f} key BACKSPACE")  # saves and quits: the run ends early
+        f += rng.choice((1, 2, 3, 5, 8, 12, 20, 40))
+    return "\n".join(lines) + "\n"
+
+
+def record_file(rng):
+    """Records from a fresh start to every switch unlocked."""
+    tp = rng.choice((0, 0, 1, 15, 45, 90, 200))
+    score = rng.choice((1, 1, 5, 30))
+    return (f"[save1]\nscore={score}\ntp={tp}\nponewinn=0\nptwowinn=0\n"
+            f"bonus2pativv={rng.choice((0, 0, 0, 1))}\nfirstloadd={rng.choice((0, 1))}\n"
+            f"devicerecordd={score}\n")
+
+
+def numbers_finite(value):
+    if value is None:
+        return False
+    if isinstance(value, bool) or isinstance(value, str):
+        return True
+    if isinstance(value, (int, float)):
+        return math.isfinite(value)
+    if isinstance(value, list):
+        return all(numbers_finite(v) for v in value)
+    if isinstance(value, dict):
+        return all(numbers_finite(v) for v in value.values())
+    return True
+
+
+def check_trace(path):
+    """Returns (frames seen, first broken rule or None)."""
+    controle = None
+    score = None
+    frames = 0
+    with open(path, encoding="utf-8") as trace:
+        for line in trace:
+            row = json.loads(line)
+            frame = row["frame"]
+            frames += 1
+            entities = row["entities"]
+            state = row["state"]
+            if len(entities) > MAX_ENTITIES:
+                return frames, f"frame {frame}: {len(entities)} entities"
+            if not numbers_finite(state):
+                bad = [k for k, v in state.items() if not numbers_finite(v)]
+                return frames, f"frame {frame}: state {bad} not a finite number"
+            bodies = [e for e in entities if e["kind"] in BODIES]
+            if len(bodies) != 1:
+                kinds = [e["kind"] for e in bodies]
+                return frames, f"frame {frame}: {len(bodies)} bodies of player one {kinds}"
+            for e in entities:
+                if not all(numbers_finite(e[k]) for k in NUMBER_KEYS) or \
+                        not numbers_finite(e["fields"]):
+                    return frames, f"frame {frame}: {e['kind']} {e['id']} has a number that is not finite"
+            if bodies[0]["y"] > LOWEST_BODY:
+                b = bodies[0]
+                return frames, f"frame {frame}: {b['kind']} fell out of the world (y {b['y']})"
+            # A new controle is a new game screen: the score starts again.
+            ctrl = next((e["id"] for e in entities if e["kind"] == "controle"), None)
+            if ctrl != controle:
+                controle, score = ctrl, None
+            pontos = state["pontos"]
+            if score is not None and pontos < score:
+                return frames, f"frame {frame}: the score fell from {score} to {pontos}"
+            score = pontos
+    return frames, None
+
+
+def soak_one(binary, seed, frames, keep):
+    rng = random.Random(seed)
+    work = tempfile.mkdtemp(prefix=f"skyzupo-soak-{seed}-")
+    try:
+        script = os.path.join(work, "input.txt")
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(random_script(rng, frames))
+        data = os.path.join(work, "data")
+        os.mkdir(data)
+        records = record_file(rng)
+        for name in (os.path.join(data, "recordes.ini"), os.path.join(work, "recordes.ini.start")):
+            with open(name, "w", encoding="utf-8") as f:
+                f.write(records)
+        trace = os.path.join(work, "trace.jsonl")
+        cmd = [binary, "--headless", "--frames", str(frames), "--seed", str(seed),
+               "--data-dir", data, "--input", script, "--trace", trace]
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
+        run = subprocess.run(cmd, capture_output=True, text=True, env=env,
+                             errors="replace", check=False)
+        problem = None
+        seen = 0
+        report = [m for m in SANITIZER_MARKS if m in run.stderr]
+        if run.returncode != 0:
+            problem = f"exit {run.returncode}"
+        elif report:
+            problem = "sanitizer report"
+        else:
+            seen, problem = check_trace(trace)
+        if problem:
+            os.makedirs(keep, exist_ok=True)
+            kept = os.path.join(keep, f"seed-{seed}")
+            shutil.rmtree(kept, ignore_errors=True)
+            shutil.copytree(work, kept)
+            problem += ("\n  stderr: " + run.stderr.strip()[-1500:] if run.stderr.strip() else "")
+            problem += (f"\n  replay: cp {kept}/recordes.ini.start {kept}/data/recordes.ini && "
+                        f"{binary} --headless --frames {frames} --seed {seed} "
+                        f"--data-dir {kept}/data --input {kept}/input.txt --trace {kept}/trace.jsonl")
+        return seed, seen, problem
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--binary", default="build/skyzupo")
+    parser.add_argument("--seeds", type=int, default=24)
+    parser.add_argument("--first-seed", type=int, default=1)
+    parser.add_argument("--frames", type=int, default=1800)
+    parser.add_argument("--jobs", type=int, default=int(os.environ.get("JOBS", os.cpu_count() or 2)))
+    parser.add_argument("--keep", default="build/soak-failures",
+                        help="where failing seeds keep their input and trace")
+    args = parser.parse_args()
+
+    seeds = range(args.first_seed, args.first_seed + args.seeds)
+    failures = 0
+    total = 0
+    with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        for seed, seen, problem in pool.map(
+                lambda s: soak_one(args.binary, s, args.frames, args.keep), seeds):
+            total += seen
+            if problem:
+                failures += 1
+                print(f"soak seed {seed}: {problem}", file=sys.stderr)
+    print(f"soak {args.binary}: {args.seeds} seeds, {total} frames checked, "
+          f"{failures} failing")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
