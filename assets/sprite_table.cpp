@@ -121,6 +121,31 @@ constexpr sprite_info rows[] = {
     {"fimdejogo", 400, 420, 200, 210, 1, 0, none, no_mask},
     {"gameoverc", 40, 40, 20, 20, 1, 0, none, no_mask},
     {"best5min", 200, 60, 100, 30, 1, 0, none, no_mask},
+
+    // --- bonus menu ---
+    // A switch's press area is its whole 72 x 72 frame: the cells are 90
+    // apart, so 18 units between areas, and the third row ends at y 631,
+    // clear of the start zone from y 640.
+    {"bt01", 72, 72, 36, 36, 1, 0, {0, 0, 72, 72}, true},
+    {"bt02", 72, 72, 36, 36, 1, 0, {0, 0, 72, 72}, true},
+    {"bt03", 72, 72, 36, 36, 1, 0, {0, 0, 72, 72}, true},
+    {"bt04", 72, 72, 36, 36, 1, 0, {0, 0, 72, 72}, true},
+    {"bt05", 72, 72, 36, 36, 1, 0, {0, 0, 72, 72}, true},
+    {"bt06", 72, 72, 36, 36, 1, 0, {0, 0, 72, 72}, true},
+    {"bt07", 72, 72, 36, 36, 1, 0, {0, 0, 72, 72}, true},
+    {"bt08", 72, 72, 36, 36, 1, 0, {0, 0, 72, 72}, true},
+    {"bt09", 72, 72, 36, 36, 1, 0, {0, 0, 72, 72}, true},
+    {"bt10", 72, 72, 36, 36, 1, 0, {0, 0, 72, 72}, true},
+    {"bt11", 72, 72, 36, 36, 1, 0, {0, 0, 72, 72}, true},
+    {"tampa", 72, 72, 36, 36, 1, 0, none, no_mask},
+    {"cadeado", 72, 72, 36, 36, 1, 0, none, no_mask},
+    {"cadeadodead", 72, 72, 36, 36, 1, 0, none, no_mask},
+    {"nooo", 72, 72, 36, 36, 1, 0, none, no_mask},
+    {"bt_neutro", 72, 72, 36, 36, 1, 0, none, no_mask},
+    {"btstart", 64, 64, 32, 32, 1, 0, none, no_mask},
+    // The colour panel: the whole palette picks.
+    {"bt05a", 200, 140, 100, 70, 1, 0, {0, 0, 200, 140}, true},
+    {"bt05a_cursor", 28, 28, 14, 14, 1, 0, none, no_mask},
 };
 
 } // namespace

@@ -2,10 +2,11 @@
 # shapes below: python3 scripts/art/gen.py
 # The art is ours; change it here, run this, and look at the result in the game.
 import math, lib
-import char, course, fx, icon, ui
+import char, course, fx, icon, ui, menu
 char.small_sprites(); char.big_sprites()
 course.walls(); course.floor(); course.backdrops()
 fx.effects()
 ui.all_ui()
 icon.app_icon()
 import ghost; ghost.ghost()  # the ghost run
+menu.all_menu()

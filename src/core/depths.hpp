@@ -32,7 +32,9 @@ inline constexpr double match = 140;    // controleviews, resultadospvp
 inline constexpr double title_backdrop = 100; // fundo
 inline constexpr double title_slider = 95;    // fundoslider
 inline constexpr double title = 90;           // bigzupo, mira, labels, hint, logo
-inline constexpr double menu = 80;            // bonus buttons
+inline constexpr double menu = 80;            // bonus buttons, the colour panel
+inline constexpr double menu_flash = 75;      // nooo, cadeadodead over the buttons
+inline constexpr double cheat = 70;           // the hidden XP spot
 inline constexpr double splash = 60;          // fundo_mossworks
 inline constexpr double notice = 50;          // direitos, direitos_d
 

@@ -6,6 +6,7 @@
 #include "core/record_file.hpp"
 #include "modes/relogiotik.hpp"
 #include "platform/runtime/numeric.hpp"
+#include "screens/cheat.hpp"
 
 namespace sky {
 
@@ -27,11 +28,11 @@ void skyzupo_hooks::start_up(world& w) {
 void skyzupo_hooks::enter_screen(world& w) {
     // The screen's entities first, then its own start script.
     w.create<controle>(0, 0);
+    w.create<cheat1>(cheat_x, cheat_y);
     // One five-minute challenge runs over many games: its clock comes back
     // with the screen and carries the time left.
     if (truthy(gs(w).bonus5minchallenge))
         w.create<relogiotik>(0, 0, relogiotik::start::carried_over);
-    // LATER(experience cheat): create the first spot of the hidden XP bonus here.
     w.random().reseed_from_clock();
 }
 

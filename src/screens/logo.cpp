@@ -9,6 +9,7 @@
 #include "screens/howto.hpp"
 #include "screens/htp.hpp"
 #include "screens/logo_d.hpp"
+#include "screens/menu.hpp"
 #include "screens/mira.hpp"
 
 namespace sky {
@@ -28,7 +29,7 @@ void logo::alarm(world& w, int index) {
     w.create<ar>(500, 64);
     w.create<htp>(-18, 736);
     w.create<howto>(410, 716);
-    // LATER(bonus menu): create the menu at (0, 0) here; it creates the buttons.
+    w.create<menu>(0, 0); // it creates the buttons
     w.destroy(*this);
 }
 

@@ -29,8 +29,9 @@ TEST(creation_order, the_controller_builds_the_first_entities_in_order) {
     // The flyer's anchor comes with the followers; it does not concern the order here.
     std::erase_if(seen, [](const placed& p) { return p.kind == "dummyp1"; });
     const std::vector<placed> expected{
-        {"controle", 0, 0}, {"ctrl_olhinho", 0, 0}, {"zupo", 240, 400},   {"bg0", 0, 0},
-        {"logo", 240, 70},  {"direitos", 240, 730}, {"glow", -999, -999}, {"glowp2", -999, -999},
+        {"controle", 0, 0},  {"ctrl_olhinho", 0, 0}, {"zupo", 240, 400},   {"bg0", 0, 0},
+        {"logo", 240, 70},   {"direitos", 240, 730}, {"glow", -999, -999}, {"glowp2", -999, -999},
+        {"cheat1", 460, 20}, // the hidden XP spot, placed with the screen
     };
     ASSERT_EQ(seen.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

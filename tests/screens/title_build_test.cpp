@@ -41,13 +41,23 @@ TEST(title_build, the_logo_builds_the_title_in_the_first_frame_in_order) {
         if (after_logo_spot) built.push_back({std::string(e->kind().name), e->x, e->y});
     }
     // Positions after the frame's move: the slider has gone down 1, the labels 38.
-    const std::vector<placed> expected{
+    std::vector<placed> expected{
         {"fundo", 0, 0},       {"fundoslider", 360, 21},
         {"bigzupo", 130, 215}, {"fundo_mossworks", 355, 225},
         {"mira", 240, 400},    {"record", 64, 64},
         {"ar", 462, 64},       {"htp", 20, 736},
-        {"howto", 410, 716},   {"logo_d", 240, 70},
+        {"howto", 410, 716},   {"menu", 0, 0},
     };
+    // The menu's grid: five switches a row, bt11 and four empty cells last.
+    for (int n = 1; n <= 11; ++n) {
+        const int row = (n - 1) / 5, col = (n - 1) % 5;
+        const std::string name = n < 10 ? "bt0" + std::to_string(n) : "bt" + std::to_string(n);
+        expected.push_back({name, 60.0 + 90 * col, 425.0 + 85 * row});
+    }
+    for (double x : {150, 240, 330, 420})
+        expected.push_back({"bt_neutro", x, 595});
+    expected.push_back({"btstart", 240, 715});
+    expected.push_back({"logo_d", 240, 70});
     ASSERT_EQ(built.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(built[i].kind, expected[i].kind) << i;
