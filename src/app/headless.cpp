@@ -10,6 +10,7 @@
 #include "app/trace.hpp"
 #include "core/game.hpp"
 #include "core/record_file.hpp"
+#include "platform/headless/kept_frame.hpp"
 #include "platform/services/banner.hpp"
 #include "platform/services/sound.hpp"
 
@@ -58,8 +59,24 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
     silent_sound silence;
     local_banner own_banner;
     ad_banner& banner = screen ? screen->banner() : own_banner;
+    // Without screenshots nothing is drawn, but a pixel read (the colour
+    // picker) draws the kept last frame on an offscreen screen, opened then.
+    std::unique_ptr<window_host> raster;
+    const sprite_table* sprites = nullptr;
+    kept_frame_backend kept([&]() -> canvas_backend* {
+        std::string error;
+        raster = platform.open_screen(o, error);
+        if (raster && !raster->load_images(*sprites, error)) raster.reset();
+        if (!raster) {
+            std::cerr << "skyzupo: warning: pixels read black: " << error << '\n';
+            return nullptr;
+        }
+        return &raster->canvas();
+    });
     game_world game(services{records.get(), &silence, &banner}, rng(o.seed));
     world& w = game.get();
+    sprites = &w.sprites();
+    if (!screen) w.set_canvas_backend(kept);
     if (screen) {
         w.set_canvas_backend(screen->canvas());
         std::string error;

@@ -1,0 +1,63 @@
+#pragma once
+// The headless backend for runs without a picture: it draws nothing, but
+// keeps the last frame's draw calls, so that the colour of a pixel on screen
+// can still be answered truly. Only a frame that asks for a pixel pays: the
+// kept frame is then drawn once on a real raster backend (the SDL software
+// renderer, which the caller opens on first use) and the pixel read there.
+//
+// A pixel asked for between frames, as the game's input and step reactions
+// ask, is the pixel of the frame the player last saw.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/canvas.hpp"
+
+namespace sky {
+
+class kept_frame_backend final : public canvas_backend {
+  public:
+    // Opens the raster backend the first time a pixel is asked for; nullptr
+    // when there is none (the pixels then read black). It must outlive this.
+    using raster_opener = std::function<canvas_backend*()>;
+    explicit kept_frame_backend(raster_opener open) : open_(std::move(open)) {}
+
+    void begin_frame() override;
+    void begin_view(int index, const view& v, bool views_on) override;
+    void image(const image_op& op) override;
+    void text(const text_op& op) override;
+    void rect(const rect_op& op) override;
+    void ring(const ring_op& op) override;
+    rgb pixel(double x, double y) override;
+    void end_frame() override;
+
+    // How many kept frames have been drawn for a pixel (for the tests).
+    int rasterised_frames() const { return rasterised_frames_; }
+
+  private:
+    enum class op_kind { view, image, text, rect, ring };
+    struct op {
+        op_kind kind = op_kind::image;
+        int view_index = 0;
+        view v{};
+        bool views_on = false;
+        image_op img{};
+        text_op txt{};
+        std::string text; // txt.text points into the caller's string only during the call
+        rect_op r{};
+        ring_op rg{};
+    };
+    // Ops are overwritten in place, so a steady frame allocates nothing.
+    op& next();
+    void replay(canvas_backend& to) const;
+
+    raster_opener open_;
+    canvas_backend* raster_ = nullptr;
+    bool opened_ = false;
+    std::vector<op> drawing_, shown_;
+    std::size_t drawing_count_ = 0, shown_count_ = 0;
+    bool have_shown_ = false, shown_rasterised_ = false;
+    int rasterised_frames_ = 0;
+};
+
+} // namespace sky
