@@ -69,7 +69,7 @@ def random_script(rng, frames):
                 fingers.add(t)
         elif r < 0.90:
             lines.append(f"{f} key {rng.choice(KEYS)}")
-        elif r < 0.902:
+        elif r < 0.9005:
             lines.append(f"{f} key BACKSPACE")  # saves and quits: the run ends early
         f += rng.choice((1, 2, 3, 5, 8, 12, 20, 40))
     return "\n".join(lines) + "\n"

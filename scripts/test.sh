@@ -31,4 +31,8 @@ if [ "${CI:-}" = "true" ]; then
   echo "== the game in a Release build, as a packager builds it =="
   configure build-release -DCMAKE_BUILD_TYPE=Release -DSKYZUPO_BENCH=OFF
   cmake --build build-release --target skyzupo -j "$jobs"
+  echo "== short fuzz runs and soak =="
+  scripts/fuzz.sh 10
+  scripts/soak.py --seeds 12
+  scripts/soak.py --binary build-asan/skyzupo --seeds 2 --first-seed 1001
 fi
