@@ -8,6 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
+# The short run follows one fixed path of mutations, so CI passes or fails
+# the same way every time; a run of a chosen length explores at random.
+seed=$([ $# -eq 0 ] && echo 1 || echo 0)
 jobs=${JOBS:-$(nproc)}
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "skyzupo: clang++ is missing; the fuzz targets need it (scripts/deps.sh installs it)" >&2
@@ -24,7 +27,7 @@ targets=(record_file input_script)
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$work/$t" # new inputs go here; the seeds in fuzz/corpus stay as they are
-  build-fuzz/fuzz_$t "$work/$t" "fuzz/corpus/$t" -max_total_time="$seconds" -max_len=4096 \
+  build-fuzz/fuzz_$t "$work/$t" "fuzz/corpus/$t" -max_total_time="$seconds" -seed="$seed" -max_len=4096 \
     -print_final_stats=1 -artifact_prefix="build-fuzz/crash-$t-" >"$work/$t.log" 2>&1 &
   pids+=($!)
 done
