@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/frame_limit.hpp"
+
 namespace sky {
 
 namespace {
@@ -24,7 +26,7 @@ bool parse_shot(const std::string& s, screenshot_at& out) {
     if (colon == std::string::npos || colon == 0 || colon + 1 == s.size()) return false;
     std::int64_t f = 0;
     auto r = std::from_chars(s.data(), s.data() + colon, f);
-    if (r.ec != std::errc{} || r.ptr != s.data() + colon || f < 0) return false;
+    if (r.ec != std::errc{} || r.ptr != s.data() + colon || f < 0 || f > max_frames) return false;
     out.frame = f;
     out.file = s.substr(colon + 1);
     return true;
@@ -43,8 +45,9 @@ cli_result parse_command_line(int argc, const char* const* argv) {
     std::vector<std::string> shots;
     app.add_flag("--headless", o.headless,
                  "Run without a window or audio device, as fast as it can");
-    app.add_option("--frames", o.frames, "Headless: number of frames to run")
-        ->check(CLI::PositiveNumber);
+    std::string frames_text;
+    app.add_option("--frames", frames_text,
+                   "Headless: number of frames to run, 1 to " + std::to_string(max_frames));
     app.add_option("--seed", seed_text,
                    "Start the random generator from this number, so a run repeats exactly");
     app.add_option("--data-dir", o.data_dir,
@@ -86,6 +89,15 @@ cli_result parse_command_line(int argc, const char* const* argv) {
             if (!parse_shot(s, shot))
                 throw CLI::ValidationError("--screenshot", "\"" + s + "\" is not FRAME:FILE.png");
             o.screenshots.push_back(shot);
+        }
+        if (!frames_text.empty()) {
+            const char* b = frames_text.data();
+            const char* e = b + frames_text.size();
+            auto r = std::from_chars(b, e, o.frames);
+            if (r.ec != std::errc{} || r.ptr != e || o.frames < 1 || o.frames > max_frames)
+                throw CLI::ValidationError("--frames", "\"" + frames_text +
+                                                           "\" is not a whole number from 1 to " +
+                                                           std::to_string(max_frames));
         }
         if (o.headless && o.frames <= 0)
             throw CLI::ValidationError("--frames", "a headless run needs --frames N");

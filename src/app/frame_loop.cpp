@@ -31,8 +31,10 @@ turn_result frame_loop::turn() {
         for (const screenshot_request& shot : o_.screenshots) {
             if (shot.frame != w_.frame()) continue;
             std::string error;
-            if (!host_.save_screenshot(shot.file, error))
-                std::cerr << "skyzupo: warning: " << error << '\n';
+            if (!host_.save_screenshot(shot.file, error)) {
+                std::cerr << "skyzupo: " << error << '\n';
+                return {turn_state::done, 1};
+            }
         }
         w_.finish_frame();
         if (!host_.asset_error().empty()) {

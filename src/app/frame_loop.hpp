@@ -40,7 +40,8 @@ enum class turn_state { running, paused, done };
 
 struct turn_result {
     turn_state state = turn_state::running;
-    int status = 0; // once done: 0 after a normal end, 1 after a missing image
+    int status = 0; // once done: 0 after a normal end, 1 after a missing image or a
+                    // screenshot that could not be written
 };
 
 class frame_loop {

@@ -1,5 +1,7 @@
 #include "app/headless.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -21,6 +23,19 @@ namespace {
 int bad_input(const std::string& message) {
     std::cerr << "skyzupo: " << message << '\n';
     return 2;
+}
+
+// A trace or a screenshot that cannot be written ends the run: a cut trace
+// that looks whole would mislead whoever reads it.
+int write_failed(const std::string& message) {
+    std::cerr << "skyzupo: " << message << '\n';
+    return 1;
+}
+
+std::string cannot_write_trace(const std::filesystem::path& file, int why) {
+    std::string m = "cannot write the trace file " + file.string();
+    if (why != 0) m += std::string(": ") + std::strerror(why);
+    return m;
 }
 
 } // namespace
@@ -97,17 +112,24 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
         }
         player.apply(f, w.input());
         w.step_frame();
-        if (o.trace) trace.write_frame(w);
+        if (o.trace) {
+            errno = 0;
+            trace.write_frame(w);
+            if (!trace_file) return write_failed(cannot_write_trace(*o.trace, errno));
+        }
         for (const auto& shot : o.screenshots) {
             if (shot.frame != f) continue;
             std::string error;
-            if (!screen->save_screenshot(shot.file, error))
-                std::cerr << "skyzupo: warning: " << error << '\n';
+            if (!screen->save_screenshot(shot.file, error)) return write_failed(error);
         }
         w.finish_frame();
         if (w.quitting()) break;
     }
-    trace_file.flush();
+    if (o.trace) {
+        errno = 0;
+        trace_file.close(); // the last lines can fail only here
+        if (!trace_file) return write_failed(cannot_write_trace(*o.trace, errno));
+    }
     return 0;
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <sstream>
+
+#include "app/frame_limit.hpp"
+#include "platform/runtime/decimal.hpp"
 
 namespace sky {
 
@@ -30,8 +32,9 @@ bool whole(std::string_view s, std::int64_t& out) {
 }
 
 bool real(std::string_view s, double& out) {
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc{} && r.ptr == s.data() + s.size() && std::isfinite(out);
+    const std::optional<double> v = parse_decimal(s);
+    if (v) out = *v;
+    return v.has_value();
 }
 
 } // namespace
@@ -57,8 +60,9 @@ parsed_script parse_input_script(std::string_view text) {
             continue;
         }
         std::int64_t frame = 0;
-        if (!whole(w[0], frame) || frame < 0) {
-            fail("bad frame number \"" + std::string(w[0]) + "\"");
+        if (!whole(w[0], frame) || frame < 0 || frame > max_frames) {
+            fail("bad frame number \"" + std::string(w[0]) + "\" (use 0 to " +
+                 std::to_string(max_frames) + ")");
             break;
         }
         if (frame < last_frame) {

@@ -35,7 +35,8 @@ struct windowed_options : loop_options {
 using world_factory = std::function<std::shared_ptr<world>(const services&)>;
 
 // The exit status: 0 after a normal end, 1 when there is no display or an
-// image is missing (the message is printed on stderr).
+// image is missing or a screenshot cannot be written (the message is printed
+// on stderr).
 int run_windowed(const windowed_options& options, const world_factory& make_world);
 
 } // namespace sky

@@ -25,6 +25,14 @@ TEST(input_script, bad_lines_name_their_line) {
         {"0 release now", 1, "takes 0 arguments"},
         {"0 press nan 3", 1, "bad coordinates"},
         {"0", 1, "missing verb"},
+        // Frames past the longest run; the tap's or key's second half would overflow.
+        {"1 tap 1 1\n9223372036854775807 tap 240 700", 2, "bad frame number"},
+        {"9223372036854775807 key Z", 1, "use 0 to 1000000000"},
+        {"1000000001 press 1 1", 1, "bad frame number"},
+        {"99999999999999999999 press 1 1", 1, "bad frame number"},
+        {"0 press 1e999 3", 1, "bad coordinates"},
+        {"0 press 3 1e-400", 1, "bad coordinates"},
+        {"0 press +3 1", 1, "bad coordinates"},
     };
     for (const auto& c : cases) {
         const parsed_script s = parse_input_script(c.text);
@@ -34,6 +42,15 @@ TEST(input_script, bad_lines_name_their_line) {
             << c.text << " -> " << s.error->message;
         EXPECT_TRUE(s.events.empty());
     }
+}
+
+TEST(input_script, the_last_frame_of_the_longest_run_still_takes_a_tap) {
+    const parsed_script s = parse_input_script("1000000000 tap 240.5 .5e3");
+    ASSERT_FALSE(s.error);
+    ASSERT_EQ(s.events.size(), 2u);
+    EXPECT_EQ(s.events[1].frame, 1'000'000'001);
+    EXPECT_EQ(s.events[0].x, 240.5);
+    EXPECT_EQ(s.events[0].y, 500);
 }
 
 TEST(input_script, events_reach_the_input_of_their_frame) {

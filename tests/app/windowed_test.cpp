@@ -94,6 +94,17 @@ TEST_F(windowed_loop, closing_the_window_quits_the_game_so_it_can_save) {
     EXPECT_EQ(counter::ends, 1);
 }
 
+TEST_F(windowed_loop, a_screenshot_that_cannot_be_written_ends_the_run_with_status_one) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    o.frames = 6;
+    o.screenshots.push_back({2, "/dev/full"});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_windowed(o, factory(table)), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("/dev/full"), std::string::npos) << err;
+    EXPECT_EQ(steps, (std::vector<std::int64_t>{0, 1, 2}));
+}
+
 TEST_F(windowed_loop, a_missing_image_ends_the_run_with_status_one_naming_it) {
     constexpr sprite_info rows[] = {
         {"red_block", 40, 40, 20, 20, 1, 0, {}, false},

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_platform.hpp"
 
+#include "platform/sdl/png_file.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -134,11 +136,7 @@ bool sdl_platform::save_screenshot(const std::filesystem::path& file, std::strin
         error = "cannot read the screen for " + file.string() + ": " + SDL_GetError();
         return false;
     }
-    if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0) {
-        error = "cannot write the screenshot " + file.string() + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return save_png_file(shot.get(), file, error);
 }
 
 void sdl_platform::update_geometry() {
