@@ -8,7 +8,7 @@ if(SKYZUPO_FUZZ)
   add_executable(fuzz_record_file fuzz/record_file_fuzz.cpp
     src/platform/services/ini_text.cpp src/platform/services/ini_number.cpp)
   add_executable(fuzz_input_script fuzz/input_script_fuzz.cpp
-    src/app/input_script.cpp src/platform/runtime/input.cpp)
+    src/app/input_script.cpp src/platform/runtime/input.cpp src/platform/runtime/decimal.cpp)
   foreach(t fuzz_record_file fuzz_input_script)
     target_include_directories(${t} PRIVATE src)
     target_compile_options(${t} PRIVATE ${FUZZ_FLAGS})
