@@ -146,6 +146,11 @@ constexpr sprite_info rows[] = {
     // The colour panel: the whole palette picks.
     {"bt05a", 200, 140, 100, 70, 1, 0, {0, 0, 200, 140}, true},
     {"bt05a_cursor", 28, 28, 14, 14, 1, 0, none, no_mask},
+
+    // --- a match: the touch pads (a touch within 120 of the centre flaps;
+    // the drawn rim is 94 round, so the reach is a little more than it shows) ---
+    {"joystickp1", 200, 200, 100, 100, 1, 0, none, no_mask},
+    {"joystickp2", 200, 200, 100, 100, 1, 0, none, no_mask},
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 # shapes below: python3 scripts/art/gen.py
 # The art is ours; change it here, run this, and look at the result in the game.
 import math, lib
-import char, course, fx, icon, ui, menu
+import char, course, fx, icon, ui, menu, pvp
 char.small_sprites(); char.big_sprites()
 course.walls(); course.floor(); course.backdrops()
 fx.effects()
@@ -10,3 +10,4 @@ ui.all_ui()
 icon.app_icon()
 import ghost; ghost.ghost()  # the ghost run
 menu.all_menu()
+pvp.pads()

@@ -7,6 +7,8 @@
 #include "course/cup.hpp"
 #include "course/piso.hpp"
 #include "modes/ai.hpp"
+#include "modes/zupo_morreup2.hpp"
+#include "modes/zupop2.hpp"
 #include "player/bomb.hpp"
 #include "player/escudo.hpp"
 #include "player/zupo.hpp"
@@ -31,7 +33,9 @@ template <class Body> void wall_body_row(collision_table& t) {
 collision_table build() {
     collision_table t;
     flyer_row<zupo>(t);
+    flyer_row<zupop2>(t);
     t.row<zupo_morreu, piso>();
+    t.row<zupo_morreup2, piso>();
     // Only the normal wall takes a bomb; the wide-gap wall is left alone.
     t.row<zupo_bateu, cano>();
     t.row<escudo, bcolisao1, bcolisao2, bcolisao3, bcolisao4, piso>();

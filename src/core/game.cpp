@@ -5,6 +5,7 @@
 #include "core/controle.hpp"
 #include "core/record_file.hpp"
 #include "modes/relogiotik.hpp"
+#include "modes/split_screen.hpp"
 #include "platform/runtime/numeric.hpp"
 #include "screens/cheat.hpp"
 
@@ -26,7 +27,8 @@ void skyzupo_hooks::start_up(world& w) {
 }
 
 void skyzupo_hooks::enter_screen(world& w) {
-    // The screen's entities first, then its own start script.
+    // The screen's views, its entities, then its own start script.
+    lay_out_views(w.views());
     w.create<controle>(0, 0);
     w.create<cheat1>(cheat_x, cheat_y);
     // One five-minute challenge runs over many games: its clock comes back

@@ -1,11 +1,19 @@
 #pragma once
-// Comes with the split-screen issue: for now only its existence is tested.
+// The result of a match, made by the game-over panel: one frame later it
+// counts the win; it dims the loser's view and names the winner, or shows a
+// draw in both views.
+#include "core/depths.hpp"
 #include "platform/runtime/entity.hpp"
 
 namespace sky {
 
 struct resultadospvp final : entity {
     static constexpr std::string_view kind_name = "resultadospvp";
+
+    resultadospvp() { depth = depth::match; }
+    void create(world& w) override;
+    void alarm(world& w, int index) override;
+    void draw(world& w, canvas& c) override;
 };
 
 } // namespace sky

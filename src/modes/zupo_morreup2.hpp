@@ -1,11 +1,29 @@
 #pragma once
-// Comes with the two-player issue: for now only its existence is tested.
+// The second player hit: the body jumps, turns over and falls to the floor,
+// in view 1 only. The first body to land raises the game-over panel.
+#include "core/depths.hpp"
 #include "platform/runtime/entity.hpp"
 
 namespace sky {
 
 struct zupo_morreup2 final : entity {
     static constexpr std::string_view kind_name = "zupo_morreup2";
+    static constexpr std::string_view image_name = "zupoanim";
+    static constexpr int own_view = 1; // player two's half
+
+    double cont = 0; // back-layer frame, +1 every 2 frames
+
+    zupo_morreup2() { depth = depth::body; }
+    void create(world& w) override;
+    void alarm(world& w, int index) override;
+    void step(world& w) override;
+    void collide(world& w, entity& other) override;
+    void outside(world& w) override;
+    void draw(world& w, canvas& c) override;
+    SKY_FIELDS(cont)
+
+  private:
+    void land(world& w);
 };
 
 } // namespace sky

@@ -62,6 +62,18 @@ void draw_flyer(world& w, canvas& c, const entity& flyer, double palette, double
     draw_body(w, c, flyer, palette, body_look{wing_frame(wing_counter), tilt, true, true, cont});
 }
 
+void draw_glow(world& w, canvas& c, const entity& glow, double palette) {
+    const game_state& g = gs(w);
+    if (truthy(g.bonusccolors)) {
+        c.image("glow", glow.image_index, glow.x, glow.y, 1, 1, 0,
+                make_rgb(g.cred, g.cgreen, g.cblue), 1);
+        return;
+    }
+    static constexpr std::array<std::string_view, 5> images{"glow", "glow_red", "glow_green",
+                                                            "glow_yellow", "glow_blue"};
+    c.image(images[palette_index(palette)], glow.image_index, glow.x, glow.y);
+}
+
 void start_back_frames(entity& body, double& cont) {
     cont = 0;
     body.set_alarm(0, 2);

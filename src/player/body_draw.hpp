@@ -28,6 +28,10 @@ double wing_frame(double wing_counter);
 void draw_flyer(world& w, canvas& c, const entity& flyer, double palette, double tilt,
                 double wing_counter, double cont);
 
+// A glow at the follower's position, in `palette`'s glow image or the
+// custom colour; it does not turn with the body.
+void draw_glow(world& w, canvas& c, const entity& glow, double palette);
+
 // The back-layer frame `cont` goes up by 1 every 2 frames, on alarm 0.
 void start_back_frames(entity& body, double& cont);
 void next_back_frame(entity& body, int alarm_index, double& cont);

@@ -13,6 +13,7 @@
 #include "effects/spark.hpp"
 #include "modes/acaboupvp.hpp"
 #include "modes/ai.hpp"
+#include "modes/controleviews.hpp"
 #include "modes/ghostcontrole.hpp"
 #include "modes/resultadospvp.hpp"
 #include "modes/zupo_morreup2.hpp"
@@ -22,6 +23,7 @@
 #include "player/body_draw.hpp"
 #include "player/dummyp1.hpp"
 #include "player/escudo.hpp"
+#include "player/flight.hpp"
 #include "player/zupo_bateu.hpp"
 #include "player/zupo_morreu.hpp"
 #include "player/zupo_neutro.hpp"
@@ -47,17 +49,8 @@ constexpr double locked_press_y = 500;
 constexpr double play_bottom = 800;
 constexpr double floor_crash_y = 680; // on the floor band, where a dead body rests
 
-// Gravity and a fixed upward speed, whatever the speed was; frozen again at
-// once while a game-over panel is up (the five-minute time-out).
 void flap(world& w, zupo& z) {
-    const game_state& g = gs(w);
-    z.p1anim = 0;
-    w.ring_burst(z.x, z.y - 10);
-    z.gravity = g.gravidade;
-    z.gravity_direction = 270;
-    z.vspeed = g.impulso;
-    if (w.exists<fimdejogo>()) z.hspeed = z.vspeed = z.gravity = 0;
-    z.sobe = 1;
+    flight::flap(w, z, z.p1anim, z.sobe);
 }
 
 // Two fingers landing in one frame give one flap. In a ghost game that frame
@@ -70,7 +63,7 @@ bool same_frame_flap(world& w) {
 }
 
 void freeze(zupo& z) {
-    z.hspeed = z.vspeed = z.gravity = 0;
+    flight::freeze(z);
 }
 
 } // namespace
@@ -112,7 +105,8 @@ void zupo::press(world& w, double /*px*/, double py) {
     destroy_all<fundoslider>(w);
 
     if (truthy(g.bonusp2) && !w.exists<zupop2>() && !w.exists<zupo_morreup2>()) {
-        // LATER(two-player): create zupop2 and controleviews here
+        w.create<zupop2>(x, y);
+        w.create<controleviews>(0, 0);
     }
     if (truthy(g.bonusghost) && !w.exists<ghostcontrole>()) {
         w.create<ghostcontrole>(0, 0);
@@ -177,20 +171,7 @@ void zupo::step(world& w) {
 }
 
 void zupo::collide(world& w, entity& other) {
-    game_state& g = gs(w);
-    if (other.is<bcolisao1>() || other.is<bcolisao2>() || other.is<bcolisao3>() ||
-        other.is<bcolisao4>()) {
-        if (w.exists<escudo>()) return; // the shield makes the bodies harmless
-        g.podemover = 0;
-        w.destroy(*this);
-    } else if (other.is<piso>()) {
-        g.podemover = 0;
-        w.destroy(*this);
-    } else if (auto* c = other.as<cano>()) {
-        pass_rule(w, x, c->x, c->ativo);
-    } else if (auto* c2 = other.as<cano2>()) {
-        pass_rule(w, x, c2->x, c2->ativo);
-    }
+    flight::collide(w, *this, other);
 }
 
 // Falling fast enough can carry the body past the floor tile between two

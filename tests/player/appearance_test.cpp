@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "modes/glowp2.hpp"
 #include "player/glow.hpp"
 #include "support/scenario.hpp"
 
@@ -173,6 +174,7 @@ TEST_F(appearance, no_player_one_body_or_glow_in_view_1) {
     vs.views[0].port = {0, 0, 240, 800};
     vs.views[1].visible = true;
     vs.views[1].port = {240, 0, 240, 800};
+    h.w().destroy(*h.first<glowp2>()); // player two's glow belongs in view 1
     h.frame();
     int in_view_0 = 0;
     for (const draw_record& d : h.w().log().draws) {

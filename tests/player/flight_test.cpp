@@ -8,6 +8,7 @@
 #include "course/bg0.hpp"
 #include "course/bg1.hpp"
 #include "course/piso.hpp"
+#include "effects/particle2.hpp"
 #include "effects/spark.hpp"
 #include "modes/resultadospvp.hpp"
 #include "modes/zupo_morreup2.hpp"
@@ -179,9 +180,14 @@ TEST(flight, in_two_player_mode_a_tap_starts_but_never_flaps) {
     start_game(h);
     zupo* z = h.first<zupo>();
     EXPECT_EQ(h.g().podemover, 1);
-    EXPECT_EQ(z->vspeed, 0);
-    EXPECT_EQ(z->gravity, 0);
-    EXPECT_TRUE(h.last_sounds.empty());
+    // The start's flap comes from the flag the split screen raised, in the
+    // step: no puffs, as a tap's flap would make.
+    EXPECT_DOUBLE_EQ(z->vspeed, -11.2);
+    EXPECT_EQ(h.count<particle2>(), 0);
+    h.frames(5);
+    const double falling = z->vspeed;
+    h.tap(240, 300);
+    EXPECT_DOUBLE_EQ(z->vspeed, falling + 0.8) << "a tap in a match flaps nobody";
     h.key(key::z);
     EXPECT_DOUBLE_EQ(z->vspeed, -11.2);
 }

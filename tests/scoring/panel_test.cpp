@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "core/controle.hpp"
-#include "modes/joystickp1.hpp"
-#include "modes/joystickp2.hpp"
+#include "modes/joystick.hpp"
 #include "modes/resultadospvp.hpp"
 #include "scoring/fimdejogo.hpp"
 #include "support/scenario.hpp"

@@ -53,7 +53,9 @@ void sdl_canvas::begin_frame() {
         target_height_ = h;
     }
     restore_target();
-    xf_.begin_frame(screen_layout::fit(w, h));
+    out_width_ = w;
+    out_height_ = h;
+    xf_.begin_frame(screen_layout::fit(w, h, views_shown_));
     const double scale = xf_.layout().scale;
     if (raster_scale_ == 0) {
         raster_scale_ = scale;
@@ -72,6 +74,14 @@ void sdl_canvas::begin_frame() {
 }
 
 void sdl_canvas::begin_view(int, const view& v, bool views_on) {
+    if (views_on != views_shown_) {
+        // The split screen comes or goes: a landscape window turns at once,
+        // and its pictures are redone for the new size straight away.
+        views_shown_ = views_on;
+        xf_.begin_frame(screen_layout::fit(out_width_, out_height_, views_on));
+        raster_scale_ = pending_scale_ = xf_.layout().scale;
+        steady_frames_ = 0;
+    }
     xf_.begin_view(v, views_on);
     const SDL_Rect clip = to_sdl_rect(xf_.clip());
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -203,13 +213,16 @@ void sdl_canvas::end_frame() {
     if (show_banner_area_ && banner_.shown()) {
         const auto& b = *banner_.shown();
         const screen_layout& l = xf_.layout();
-        const point tl = l.to_pixels({b.x, b.y});
+        const point p = l.to_pixels({b.x, b.y});
+        const point q = l.to_pixels({b.x + banner_width, b.y + banner_height});
+        const double left = std::min(p.x, q.x), top = std::min(p.y, q.y);
+        const double width = std::fabs(q.x - p.x), height = std::fabs(q.y - p.y);
         SDL_SetRenderDrawColor(renderer_, 255, 0, 200, 255);
         // Two pixels thick, inside the area, so it shows on any scale.
         for (int i = 0; i < 2; ++i) {
-            const SDL_FRect r{static_cast<float>(tl.x) + i, static_cast<float>(tl.y) + i,
-                              static_cast<float>(banner_width * l.scale) - 2 * i,
-                              static_cast<float>(banner_height * l.scale) - 2 * i};
+            const SDL_FRect r{static_cast<float>(left) + i, static_cast<float>(top) + i,
+                              static_cast<float>(width) - 2 * i,
+                              static_cast<float>(height) - 2 * i};
             SDL_RenderDrawRectF(renderer_, &r);
         }
     }

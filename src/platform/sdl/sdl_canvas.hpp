@@ -47,6 +47,8 @@ class sdl_canvas final : public canvas_backend {
     SDL_Texture* target() const { return target_.get(); }
     const screen_layout& layout() const { return xf_.layout(); }
     double raster_scale() const { return raster_scale_; }
+    // The last frame showed the split screen: a landscape window shows it turned.
+    bool views_shown() const { return views_shown_; }
     // Makes the composed frame the renderer's target again (after presenting).
     void restore_target();
 
@@ -69,6 +71,8 @@ class sdl_canvas final : public canvas_backend {
     // does not rasterise every image at every size on the way.
     double raster_scale_ = 0, pending_scale_ = 0;
     int steady_frames_ = 0;
+    int out_width_ = 0, out_height_ = 0; // this frame's surface, in pixels
+    bool views_shown_ = false;
 };
 
 } // namespace sky

@@ -143,7 +143,9 @@ void sdl_platform::update_geometry() {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     output_size(renderer_.get(), pw, ph);
     if (window_) SDL_GetWindowSize(window_.get(), &ww, &wh);
-    input_.set_geometry(ww > 0 ? ww : pw, wh > 0 ? wh : ph, screen_layout::fit(pw, ph));
+    // A touch lands on what the last frame showed, turned or not.
+    input_.set_geometry(ww > 0 ? ww : pw, wh > 0 ? wh : ph,
+                        screen_layout::fit(pw, ph, canvas_ && canvas_->views_shown()));
 }
 
 void sdl_platform::toggle_fullscreen() {

@@ -48,11 +48,13 @@ rect view_transform::clip() const {
     const sky::rect screen = layout_.screen_pixels();
     if (!views_on_) return screen;
     const view& v = view_;
-    const point tl = layout_.to_pixels({v.port.left, v.port.top});
-    const double left = std::max(tl.x, screen.left), top = std::max(tl.y, screen.top);
-    const double right = std::min(tl.x + v.port.width * layout_.scale, screen.left + screen.width);
-    const double bottom =
-        std::min(tl.y + v.port.height * layout_.scale, screen.top + screen.height);
+    // Opposite corners: a turned layout swaps which one is the top-left.
+    const point a = layout_.to_pixels({v.port.left, v.port.top});
+    const point b = layout_.to_pixels({v.port.left + v.port.width, v.port.top + v.port.height});
+    const double left = std::max(std::min(a.x, b.x), screen.left);
+    const double top = std::max(std::min(a.y, b.y), screen.top);
+    const double right = std::min(std::max(a.x, b.x), screen.left + screen.width);
+    const double bottom = std::min(std::max(a.y, b.y), screen.top + screen.height);
     return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
 }
 
@@ -67,8 +69,10 @@ view_transform::axes view_transform::zoom() const {
     const bool quarter = eq(std::fabs(dsin(view_.angle)), 1.0);
     const double sw = quarter ? view_.source.height : view_.source.width;
     const double sh = quarter ? view_.source.width : view_.source.height;
-    return {layout_.scale * (sw != 0 ? view_.port.width / sw : 1.0),
-            layout_.scale * (sh != 0 ? view_.port.height / sh : 1.0)};
+    const double kx = layout_.scale * (sw != 0 ? view_.port.width / sw : 1.0);
+    const double ky = layout_.scale * (sh != 0 ? view_.port.height / sh : 1.0);
+    // A turned layout lays the screen's x along the pixels' y.
+    return layout_.turned ? axes{ky, kx} : axes{kx, ky};
 }
 
 // A view that stretches unevenly and turns the picture by other than a right

@@ -48,7 +48,8 @@ class view_transform {
     const screen_layout& layout() const { return layout_; }
     point to_pixels(double x, double y) const;
     axes zoom() const;
-    double view_angle() const { return views_on_ ? view_.angle : 0; }
+    // The view's turn and the layout's, degrees counter-clockwise on the pixels.
+    double view_angle() const { return (views_on_ ? view_.angle : 0) + layout_.angle(); }
     // The pixels the current view may draw on: its port, never the bars.
     rect clip() const;
 

@@ -1,0 +1,107 @@
+#include "modes/controleviews.hpp"
+
+#include "core/game_state.hpp"
+#include "modes/joystick.hpp"
+#include "platform/runtime/canvas.hpp"
+#include "platform/runtime/world.hpp"
+#include "screens/xp_text.hpp"
+
+namespace sky {
+
+void controleviews::create(world& w) {
+    game_state& g = gs(w);
+    w.create<joystickp1>(110, 750);
+    w.create<joystickp2>(365, 750);
+    // Both players flap in their first step.
+    g.pulap1 = 1;
+    g.pulap2 = 1;
+    view_set& vs = w.views();
+    vs.enabled = true;
+    for (view& v : vs.views) {
+        v.visible = true;
+        v.angle = 90;
+    }
+}
+
+// A tuning aid: each held key moves one edge of view 1's rectangles by 10.
+void controleviews::key_held(world& w, key k) {
+    view& v = w.views().views[1];
+    constexpr double step = 10;
+    switch (k) {
+    case key::a:
+        v.source.left -= step;
+        break;
+    case key::q:
+        v.source.left += step;
+        break;
+    case key::s:
+        v.source.top -= step;
+        break;
+    case key::w:
+        v.source.top += step;
+        break;
+    case key::f:
+        v.source.width -= step;
+        break;
+    case key::r:
+        v.source.width += step;
+        break;
+    case key::d:
+        v.source.height -= step;
+        break;
+    case key::e:
+        v.source.height += step;
+        break;
+    case key::g:
+        v.port.left -= step;
+        break;
+    case key::t:
+        v.port.left += step;
+        break;
+    case key::h:
+        v.port.top -= step;
+        break;
+    case key::y:
+        v.port.top += step;
+        break;
+    case key::k:
+        v.port.width -= step;
+        break;
+    case key::i:
+        v.port.width += step;
+        break;
+    case key::j:
+        v.port.height -= step;
+        break;
+    case key::u:
+        v.port.height += step;
+        break;
+    default:
+        break;
+    }
+}
+
+// The counters sit at the top of each player's view; the dividers run just
+// outside the play area, on the seam side of each view.
+void controleviews::draw(world& w, canvas& c) {
+    const game_state& g = gs(w);
+    const rect& src = c.current_view().source;
+    c.set_font(font_id::score);
+    c.set_halign(halign::center);
+    c.set_valign(valign::top);
+    c.set_colour(white);
+    if (c.view_index() == 0) {
+        c.text(src.left + 240, src.top + 50, wins_text("P1: ", g.player1vitorias));
+    } else {
+        c.text(src.left + 240, src.top + 50, wins_text("P2: ", g.player2vitorias));
+    }
+    c.set_colour(black);
+    c.set_alpha(1);
+    if (c.view_index() == 0)
+        c.rect(489, 0, 491, 800);
+    else
+        c.rect(-12, 0, -10, 800);
+    c.set_colour(white);
+}
+
+} // namespace sky

@@ -1,0 +1,51 @@
+#include "modes/resultadospvp.hpp"
+
+#include "core/destroy_all.hpp"
+#include "core/game_state.hpp"
+#include "modes/joystick.hpp"
+#include "modes/zupo_morreup2.hpp"
+#include "platform/runtime/canvas.hpp"
+#include "platform/runtime/world.hpp"
+#include "player/zupo_morreu.hpp"
+
+namespace sky {
+
+void resultadospvp::create(world& w) {
+    destroy_all<joystickp1>(w);
+    destroy_all<joystickp2>(w);
+    set_alarm(0, 1);
+}
+
+// A crash gives the other player the win; two crashes give nobody one.
+void resultadospvp::alarm(world& w, int index) {
+    if (index != 0) return;
+    game_state& g = gs(w);
+    const bool p1_dead = w.exists<zupo_morreu>(), p2_dead = w.exists<zupo_morreup2>();
+    if (p1_dead) g.player2vitorias += 1;
+    if (p2_dead) g.player1vitorias += 1;
+    if (p1_dead && p2_dead) {
+        g.player2vitorias -= 1;
+        g.player1vitorias -= 1;
+    }
+}
+
+// Drawn in the font and alignment the split-screen controller left.
+void resultadospvp::draw(world& w, canvas& c) {
+    const bool p1_dead = w.exists<zupo_morreu>(), p2_dead = w.exists<zupo_morreup2>();
+    const bool first = c.view_index() == 0;
+    c.set_colour(black);
+    c.set_alpha(0.4);
+    if ((!first && !p1_dead) || (first && !p2_dead)) c.rect(-100, 0, 580, 800);
+    c.set_colour(white);
+    c.set_alpha(1);
+    const rect& src = c.current_view().source;
+    const double x = src.left + 240, y = src.top + 150;
+    if (p1_dead && p2_dead)
+        c.text(x, y, "DRAW!");
+    else if (first && !p1_dead)
+        c.text(x, y, "P1 WIN");
+    else if (!first && !p2_dead)
+        c.text(x, y, "P2 WIN");
+}
+
+} // namespace sky

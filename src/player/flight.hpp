@@ -1,0 +1,49 @@
+#pragma once
+// What both players' flying bodies (zupo, zupop2) do alike: the flap, the
+// freeze, and their contacts with the course.
+#include "core/game_state.hpp"
+#include "course/bcolisao.hpp"
+#include "course/cano.hpp"
+#include "course/cano2.hpp"
+#include "course/piso.hpp"
+#include "platform/runtime/world.hpp"
+#include "player/escudo.hpp"
+#include "scoring/fimdejogo.hpp"
+#include "scoring/pass_rule.hpp"
+
+namespace sky::flight {
+
+inline void freeze(entity& body) {
+    body.hspeed = body.vspeed = body.gravity = 0;
+}
+
+// Gravity and a fixed upward speed, whatever the speed was; frozen again at
+// once while a game-over panel is up (the five-minute time-out). `anim` is
+// the body's wing counter, `sobe` its rising flag.
+inline void flap(world& w, entity& body, double& anim, double& sobe) {
+    const game_state& g = gs(w);
+    anim = 0;
+    w.ring_burst(body.x, body.y - 10);
+    body.gravity = g.gravidade;
+    body.gravity_direction = 270;
+    body.vspeed = g.impulso;
+    if (w.exists<fimdejogo>()) freeze(body);
+    sobe = 1;
+}
+
+// A wall body (harmless under the shield) or the floor ends the flight; a
+// wall scores into the shared score, once per wall.
+inline void collide(world& w, entity& body, entity& other) {
+    const bool solid = other.is<bcolisao1>() || other.is<bcolisao2>() || other.is<bcolisao3>() ||
+                       other.is<bcolisao4>();
+    if ((solid && !w.exists<escudo>()) || other.is<piso>()) {
+        gs(w).podemover = 0;
+        w.destroy(body);
+    } else if (auto* c = other.as<cano>()) {
+        pass_rule(w, body.x, c->x, c->ativo);
+    } else if (auto* c2 = other.as<cano2>()) {
+        pass_rule(w, body.x, c2->x, c2->ativo);
+    }
+}
+
+} // namespace sky::flight
