@@ -335,5 +335,44 @@ TEST(sdl_screen, a_missing_image_is_named) {
     EXPECT_NE(p->asset_error().find("not_drawn_yet.svg"), std::string::npos) << p->asset_error();
 }
 
+// The split screen of a match in a landscape window is shown turned, so both
+// quarter-turned views stand upright; touches map back to the same screen units.
+TEST(sdl_views, a_landscape_surface_turns_the_split_screen_upright) {
+    const auto assets = make_test_assets("skyzupo_sdl_turned");
+    auto p = open_offscreen(1000, 600, assets);
+    ASSERT_TRUE(p);
+    sprite_table table{sdl_sprites};
+    world w{table, services{}, nullptr, nullptr, rng(1)};
+    w.set_canvas_backend(p->canvas());
+    auto& vs = w.views();
+    vs.enabled = true;
+    vs.views[0] = view{{12, 0, 480, 800}, {0, 400, 480, 288}, 90, true};
+    vs.views[1] = view{{-12, 0, 480, 800}, {0, 112, 480, 288}, 90, true};
+    w.create<backdrop>(0, 0);
+    w.create<arrow_kind>(300, 100);
+    w.advance();
+
+    const screen_layout turned = screen_layout::fit(1000, 600, true);
+    ASSERT_TRUE(turned.turned);
+    EXPECT_EQ(turned.scale, 1.25); // 800 x 480 screen units across 1000 x 600
+    EXPECT_FALSE(screen_layout::fit(1000, 600, false).turned) << "the title stays portrait";
+    EXPECT_FALSE(screen_layout::fit(600, 1000, true).turned) << "a portrait window never turns";
+    for (const view& v : vs.views) {
+        auto at = [&](double x, double y) { return turned.to_pixels(view_to_screen(v, {x, y})); };
+        const point red = at(310, 100), blue = at(330, 100);
+        EXPECT_TRUE(near(pixel_at(*p, int(red.x), int(red.y)), {255, 0, 0}));
+        EXPECT_TRUE(near(pixel_at(*p, int(blue.x), int(blue.y)), {0, 0, 255}));
+        EXPECT_LT(red.x, blue.x) << "the play area's x runs rightward: upright";
+        EXPECT_NEAR(red.y, blue.y, 1e-9);
+        const point back = turned.to_screen(red);
+        const point screen = view_to_screen(v, {310, 100});
+        EXPECT_NEAR(back.x, screen.x, 1e-9);
+        EXPECT_NEAR(back.y, screen.y, 1e-9);
+    }
+    // Player one's view on the left of the seam, player two's on the right.
+    EXPECT_LT(turned.to_pixels(view_to_screen(vs.views[0], {240, 400})).x, 500);
+    EXPECT_GT(turned.to_pixels(view_to_screen(vs.views[1], {240, 400})).x, 500);
+}
+
 } // namespace
 } // namespace sky::test
