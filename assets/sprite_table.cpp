@@ -151,6 +151,9 @@ constexpr sprite_info rows[] = {
     // the drawn rim is 94 round, so the reach is a little more than it shows) ---
     {"joystickp1", 200, 200, 100, 100, 1, 0, none, no_mask},
     {"joystickp2", 200, 200, 100, 100, 1, 0, none, no_mask},
+    // Under the result text, whose top is the point given: the plate's middle
+    // lies 38 below it, the middle of the score font's line.
+    {"resultadospvp", 300, 90, 150, 7, 3, 0, none, no_mask},
 };
 
 } // namespace

@@ -10,4 +10,4 @@ ui.all_ui()
 icon.app_icon()
 import ghost; ghost.ghost()  # the ghost run
 menu.all_menu()
-pvp.pads()
+pvp.pads(); pvp.result_plate()

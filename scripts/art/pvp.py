@@ -1,5 +1,5 @@
 """Two-player art: one touch pad per player, in that player's colour."""
-from lib import Svg, circle, path, text, NAVY, WHITE, f
+from lib import Svg, circle, path, rect, text, NAVY, WHITE, f
 
 # Player colours, apart from the five character palettes so a pad never
 # looks like it belongs to the other player's character.
@@ -26,3 +26,13 @@ def pad(name, label, colour, dark):
 def pads():
     pad("joystickp1", "P1", P1, P1_D)
     pad("joystickp2", "P2", P2, P2_D)
+
+
+def result_plate():
+    """The plate under a match's result text: a dark see-through pill with a
+    rim in the winner's colour (frame 0 player one, 1 player two, 2 a draw)."""
+    s = Svg("resultadospvp", 300, 90, frames=3)
+    for k, (rim, light) in enumerate(((P1, P1_D), (P2, P2_D), (WHITE, "#d9dde4"))):
+        s.add(k, rect(6, 8, 288, 76, rx=38, fill=NAVY, fop=0.55, stroke=rim, sw=5),
+              rect(16, 16, 268, 60, rx=30, stroke=light, sw=2, sop=0.6))
+    s.save()

@@ -40,12 +40,17 @@ void resultadospvp::draw(world& w, canvas& c) {
     c.set_alpha(1);
     const rect& src = c.current_view().source;
     const double x = src.left + 240, y = src.top + 150;
+    // Our plate in the winner's colour keeps the white text readable on the sky.
+    auto show = [&](std::string_view text, int plate) {
+        c.image(kind_name, plate, x, y);
+        c.text(x, y, text);
+    };
     if (p1_dead && p2_dead)
-        c.text(x, y, "DRAW!");
+        show("DRAW!", 2);
     else if (first && !p1_dead)
-        c.text(x, y, "P1 WIN");
+        show("P1 WIN", 0);
     else if (!first && !p2_dead)
-        c.text(x, y, "P2 WIN");
+        show("P2 WIN", 1);
 }
 
 } // namespace sky
