@@ -179,7 +179,7 @@ TEST_F(match, after_the_first_crash_nothing_flaps_and_the_other_player_is_held) 
     h.frames(5);
     EXPECT_EQ(p2->y, y);
     EXPECT_EQ(p2->vspeed, 0);
-    EXPECT_EQ(h.g().pulap2, 1) << "the key still raises the flag, nobody takes it";
+    EXPECT_EQ(h.g().pulap2, 0) << "a request nobody can honour is dropped";
     EXPECT_EQ(p2->p2anim, anim + 6) << "the wing counter keeps running";
 }
 
