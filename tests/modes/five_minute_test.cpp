@@ -48,21 +48,25 @@ TEST(five_minute_clock, a_full_band_minute_shows_as_the_next_minute_and_clears_t
     EXPECT_EQ(clock_text(minutos, segundos), "01:00");
 }
 
-// A challenge armed on the title, as its switch does it.
+// A challenge armed on the title through its switch.
 class challenge : public ::testing::Test {
   protected:
     challenge() : h(3, {{"firstloadd", 0}, {"score", 40}}) {
         show_title(h);
         arm();
     }
+    // The challenge switch of the bonus menu, on the title.
     void arm() {
-        h.g().bonus5minchallenge = 1;
-        h.w().create<relogiotik>(0, 0);
+        ASSERT_EQ(h.g().bonus5minchallenge, 0);
+        h.tap(150, 425);
+        ASSERT_EQ(h.g().bonus5minchallenge, 1);
     }
     void disarm() {
-        h.g().bonus5minchallenge = 0;
-        h.g().recorde5min = 1;
-        destroy_all<relogiotik>(h.w());
+        ASSERT_EQ(h.g().bonus5minchallenge, 1);
+        h.tap(150, 425);
+        ASSERT_EQ(h.g().bonus5minchallenge, 0);
+        EXPECT_EQ(h.count<relogiotik>(), 0);
+        EXPECT_EQ(h.g().recorde5min, 1);
     }
     // Starts a game and keeps the flyer out of harm's way.
     void fly(int frames) {

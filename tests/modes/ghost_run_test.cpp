@@ -67,10 +67,13 @@ pilot parked_until(int drop) {
 
 class ghost_run : public ::testing::Test {
   protected:
-    ghost_run() : h(11, {{"firstloadd", 0}}) {
-        h.g().bonusghost = 1; // as its switch leaves it: on, with nothing stored
+    // The ghost switch needs 45 XP.
+    ghost_run() : h(11, {{"firstloadd", 0}, {"tp", 45}}) {
         show_title(h);
+        toggle_ghost();
+        EXPECT_EQ(h.g().bonusghost, 1);
     }
+    void toggle_ghost() { h.tap(150, 510); }
 
     // Plays one game from the start tap until the title is back.
     game_log play(const pilot& p, const std::function<void(int)>& each = {}) {
@@ -309,6 +312,21 @@ TEST_F(ghost_run, the_ghost_is_drawn_at_half_opacity_with_the_stored_score) {
         h.frame();
     }
     EXPECT_GT(drawn, 20);
+}
+
+TEST_F(ghost_run, switching_the_ghost_off_and_on_discards_the_stored_run) {
+    play(hover_low);
+    ASSERT_GT(h.g().padrao2f, 0);
+    toggle_ghost();
+    EXPECT_EQ(h.g().bonusghost, 0);
+    toggle_ghost();
+    EXPECT_EQ(h.g().bonusghost, 1);
+    EXPECT_EQ(h.g().padrao2f, 0);
+    EXPECT_EQ(h.g().padrao2tmax, 0);
+    const game_log next = play(hover_low);
+    for (std::size_t f = 0; f < next.ghost.size(); ++f)
+        ASSERT_FALSE(next.ghost[f].has_value()) << "a first game again, frame " << f;
+    EXPECT_EQ(next.spark_frame, static_cast<int>(next.player_y.size())) << "only the player's";
 }
 
 } // namespace
