@@ -56,9 +56,17 @@ def icon_life():
 
 
 def icon_clock():
-    items = ink(circle_d(36, 38, 15), sw=3, fill=BLUE)
-    items += [rect(31, 16, 10, 5, rx=2, fill=NAVY)]
-    items += ink("M36 30 L36 38 L42 42", sw=3.2)
+    items = [rect(31, 15, 10, 6, rx=2, fill=NAVY), path("M48 24 L51 21", stroke=NAVY, sw=4)]
+    items += [circle(36, 38, 16, fill=CREAM, stroke=NAVY, sw=3)]
+    for k in range(12):  # the five-minute mark stands out
+        a = math.radians(90 - 30 * k)
+        r0 = 10 if k % 3 else 9
+        items.append(path(poly_d([(36 + r0 * math.cos(a), 38 - r0 * math.sin(a)),
+                                  (36 + 12.5 * math.cos(a), 38 - 12.5 * math.sin(a))]), stroke=SLATE, sw=1.6))
+    items.append(path(f"M36 38 L36 25 A13 13 0 0 1 {f(36 + 13 * math.cos(math.radians(60)))} "
+                      f"{f(38 - 13 * math.sin(math.radians(60)))} Z", fill=RED, op=0.85))
+    items += [path("M36 38 L36 28", stroke=NAVY, sw=3), path("M36 38 L42.5 34.2", stroke=NAVY, sw=3),
+              circle(36, 38, 2.2, fill=NAVY)]
     return items
 
 
