@@ -6,7 +6,8 @@ if(SKYZUPO_FUZZ)
   endif()
   set(FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_executable(fuzz_record_file fuzz/record_file_fuzz.cpp
-    src/platform/services/ini_text.cpp src/platform/services/ini_number.cpp)
+    src/platform/services/ini_text.cpp src/platform/services/ini_number.cpp
+    src/platform/runtime/decimal.cpp)
   add_executable(fuzz_input_script fuzz/input_script_fuzz.cpp
     src/app/input_script.cpp src/platform/runtime/input.cpp src/platform/runtime/decimal.cpp)
   foreach(t fuzz_record_file fuzz_input_script)

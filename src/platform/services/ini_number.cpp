@@ -1,16 +1,17 @@
-// Numbers in the record file, as text. Built on strtod and snprintf alone: the
-// web build's C++ library has no floating-point from_chars/to_chars, and the
-// file must read and write the same bytes on every build. Both C functions
-// follow the locale, so the decimal point is swapped for the locale's on the
-// way in and back on the way out.
+// Numbers in the record file, as text. Built on parse_decimal and snprintf:
+// the web build's C++ library has no floating-point from_chars/to_chars, and
+// the file must read and write the same bytes on every build. snprintf follows
+// the locale, so its decimal point is swapped back to '.'.
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/decimal.hpp"
 #include "platform/services/ini_text.hpp"
 
 namespace sky {
@@ -20,28 +21,9 @@ bool blank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 std::string_view locale_point() {
     const char* p = std::localeconv()->decimal_point;
     return (p && *p) ? std::string_view(p) : std::string_view(".");
-}
-
-// `text` is plain decimal ("-12.5e3"); strtod reads all of it in any locale.
-double c_strtod(std::string_view text) {
-    std::string local;
-    local.reserve(text.size() + 4);
-    const std::string_view point = locale_point();
-    for (char c : text) {
-        if (c == '.') {
-            local.append(point);
-        } else {
-            local.push_back(c);
-        }
-    }
-    return std::strtod(local.c_str(), nullptr);
 }
 
 // snprintf with '.' for the decimal point whatever the locale says. Built
@@ -64,37 +46,6 @@ template <typename... Args> std::string c_format(const char* format, Args... arg
     return out;
 }
 
-// Whether `s` is one decimal number as the file holds it: an optional '-',
-// digits with at most one '.', at least one digit, then an optional exponent.
-// Tells whether any mantissa digit is not zero.
-bool plain_decimal(std::string_view s, bool& nonzero) {
-    std::size_t i = 0;
-    if (i < s.size() && s[i] == '-') ++i;
-    std::size_t digits = 0;
-    bool point = false;
-    nonzero = false;
-    for (; i < s.size(); ++i) {
-        if (digit(s[i])) {
-            ++digits;
-            nonzero = nonzero || s[i] != '0';
-        } else if (s[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0) return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        const std::size_t from = i;
-        while (i < s.size() && digit(s[i]))
-            ++i;
-        if (i == from) return false;
-    }
-    return i == s.size();
-}
-
 // The shortest decimal digits that read back as `v` (finite, above 0), the
 // nearest to `v` among those, and the power of ten of the first digit.
 struct shortest {
@@ -103,7 +54,8 @@ struct shortest {
 };
 
 bool reads_back(std::uint64_t mantissa, int power, double v) {
-    return c_strtod(c_format("%llue%d", static_cast<unsigned long long>(mantissa), power)) == v;
+    return parse_decimal(c_format("%llue%d", static_cast<unsigned long long>(mantissa), power)) ==
+           v;
 }
 
 shortest shortest_digits(double v) {
@@ -117,11 +69,12 @@ shortest shortest_digits(double v) {
         int exponent = std::atoi(e.c_str() + at + 1);
         const std::uint64_t m = std::strtoull(text.c_str(), nullptr, 10);
         const int power = exponent - (precision - 1);
+        const std::uint64_t neighbour = parse_decimal(e).value_or(v) < v ? m + 1 : m - 1;
         std::uint64_t found = 0;
         if (reads_back(m, power, v)) {
             found = m;
-        } else if (c_strtod(e) < v ? reads_back(m + 1, power, v) : reads_back(m - 1, power, v)) {
-            found = c_strtod(e) < v ? m + 1 : m - 1;
+        } else if (reads_back(neighbour, power, v)) {
+            found = neighbour;
         } else {
             continue;
         }
@@ -147,12 +100,8 @@ std::optional<double> ini_number(std::string_view value) {
     // People who edit the file by hand write a '+'.
     if (value.size() > 1 && value.front() == '+' && value[1] != '-' && value[1] != '+')
         value.remove_prefix(1);
-    bool nonzero = false;
-    if (!plain_decimal(value, nonzero)) return std::nullopt;
-    const double v = c_strtod(value);
-    // Too large, or so small that nothing of it is left: not a number we hold.
-    if (!std::isfinite(v) || (v == 0 && nonzero)) return std::nullopt;
-    return v;
+    // The rest as every number we read: too large or too small to hold is none.
+    return parse_decimal(value);
 }
 
 std::string ini_number_text(double value) {
