@@ -107,13 +107,16 @@ constexpr sprite_info rows[] = {
     {"selecao", 84, 84, 42, 42, 4, 0, none, no_mask},
     {"beta", 90, 90, 90, 0, 1, 0, none, no_mask},
     // taphere shows the reticle's frame, so these 2 frames at 0.1 make it blink.
-    {"mira", 110, 110, 55, 55, 2, 0.1, none, no_mask},
+    // Small: doubled and turned it must clear the description line above it.
+    {"mira", 16, 16, 8, 8, 2, 0.1, none, no_mask},
     {"taphere", 260, 70, 130, 35, 2, 0, none, no_mask},
     {"ar", 130, 36, 65, 18, 1, 0, none, no_mask},
     {"htp", 200, 36, 100, 18, 1, 0, none, no_mask},
     {"howto", 60, 60, 30, 30, 2, 0, none, no_mask},
-    {"direitos", 220, 28, 110, 14, 1, 0, none, no_mask},
-    {"direitos_d", 220, 28, 110, 14, 1, 0, none, no_mask},
+    // The notice stands in the band of the HOW TO PLAY pill; its picture hangs
+    // 39 units under its place, centred, between the pill and the bottom edge.
+    {"direitos", 130, 16, 65, -39, 1, 0, none, no_mask},
+    {"direitos_d", 130, 16, 65, -39, 1, 0, none, no_mask},
 
     // --- HUD and game over ---
     {"record", 96, 96, 48, 48, 2, 0, none, no_mask},

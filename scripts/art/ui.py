@@ -80,20 +80,17 @@ def labels():
         s.add(k, *items)
     s.save()
 
-    # The notice rests at (240, 730), its frame's left edge at screen x 130, and
-    # the HOW TO PLAY pill starts at x 262: the words keep to frame x 0..124.
-    # That small, thin strokes and wide tracking keep navy between the letters,
-    # and the words are set one by one with a narrower space between them.
-    h, t, sw, ow, gap = 8.6, 3.0, 1.6, 1.3, 6.0
-    x = sw / 2 + ow + 0.3
-    items = []
-    for word in ("©", "2026", "MOSSWORKS"):
-        _, tw = text_lines(word, 0, 0, h, tracking=t)
-        items += text(word, x, 14, h, "#ffffff", sw, outline=NAVY, ow=ow, tracking=t, align="left")
-        x += tw + gap
-    assert x - gap + sw / 2 + ow <= 124, "rights notice runs into the HOW TO PLAY pill"
+    # The notice stands at (240, 730), in the band of the HOW TO PLAY pill
+    # (y 718..754, from x 262 once it rests), so its picture hangs below the
+    # pill, centred: the frame runs y 769..785 on screen, between the pill
+    # and the bottom edge (origin in the sprite table).
+    h, t, sw, ow = 9, 2.6, 1.8, 1.4
+    pad = sw / 2 + ow + 0.2
+    _, tw = text_lines("© 2026 MOSSWORKS", 0, 0, h, tracking=t)
+    assert tw + 2 * pad <= 130, "the rights notice outgrows its frame"
+    items = text("© 2026 MOSSWORKS", 65, 8, h, "#ffffff", sw, outline=NAVY, ow=ow, tracking=t)
     for name in ("direitos", "direitos_d"):
-        s = Svg(name, 220, 28)
+        s = Svg(name, 130, 16)
         s.add(0, *items)
         s.save()
 
@@ -119,21 +116,24 @@ def labels():
 
 
 def rings():
-    s = Svg("mira", 110, 110, 2)
+    # Drawn twice round the waiting character at (240, 400), at scale 1 and
+    # at scale 2, each turning its own way. The description line's box ends
+    # at y 375 and the XP line starts at 485: a 16-unit frame, doubled and
+    # turned any way, stays within 23 units of the centre, clear of both.
+    # four arcs with a tick in each gap, white over navy like the labels, so
+    # the turning reads even this small; the second frame tints the ticks gold
+    s = Svg("mira", 16, 16, 2)
     for k in range(2):
-        items = []
-        off = 0 if k == 0 else 22.5
+        under, over = [], []
         for d in range(4):
-            a0 = d * 90 + 12 + off
-            items.append(path(poly_d(arc_pts(55, 55, 44, 44, a0, a0 + 66, 10)), stroke=NAVY, sw=2.5, op=0.55))
-        for d in range(4):
+            a0 = d * 90 + 15
+            arc = poly_d(arc_pts(8, 8, 4.6, 4.6, a0, a0 + 60, 8))
             a = math.radians(d * 90)
             c, sn = math.cos(a), -math.sin(a)
-            items.append(path(poly_d([(55 + 36 * c, 55 + 36 * sn), (55 + 52 * c, 55 + 52 * sn)]),
-                              stroke="#ffffff", sw=3, op=0.9))
-        items.append(path(poly_d([(51, 6), (55, 12), (59, 6)], close=True), fill=GOLD if k else "#ffffff",
-                          stroke=NAVY, sw=1.5))
-        s.add(k, *items)
+            tick = poly_d([(8 + 3.2 * c, 8 + 3.2 * sn), (8 + 6.8 * c, 8 + 6.8 * sn)])
+            under += [path(arc, stroke=NAVY, sw=2.4, op=0.8), path(tick, stroke=NAVY, sw=2.6, op=0.8)]
+            over += [path(arc, stroke="#ffffff", sw=1.0), path(tick, stroke=GOLD if k else "#ffffff", sw=1.2)]
+        s.add(k, *under, *over)
     s.save()
 
     s = Svg("selecao", 84, 84, 4)

@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/sprite_table.hpp"
@@ -116,12 +117,19 @@ TEST(sprite_table, rows_and_svg_files_match_one_to_one) {
 }
 
 TEST(sprite_table, origins_and_masks_lie_inside_the_frame) {
+    // Pictures that are meant to hang away from their place; they never
+    // collide, so no mask follows them there.
+    const std::set<std::string_view> offset_pictures = {"direitos", "direitos_d"};
     for (const sprite_info& row : sprite_rows()) {
         SCOPED_TRACE(std::string(row.name));
         EXPECT_GT(row.width, 0);
         EXPECT_GT(row.height, 0);
         EXPECT_GE(row.frames, 1);
         EXPECT_GE(row.anim_speed, 0);
+        if (offset_pictures.count(row.name)) {
+            EXPECT_FALSE(row.has_mask);
+            continue;
+        }
         EXPECT_TRUE(row.origin_x >= 0 && row.origin_x <= row.width && row.origin_y >= 0 &&
                     row.origin_y <= row.height);
         if (!row.has_mask) continue;
