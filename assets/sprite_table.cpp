@@ -123,7 +123,8 @@ constexpr sprite_info rows[] = {
     {"relogio", 28, 28, 14, 14, 1, 0, none, no_mask},
     {"fimdejogo", 400, 420, 200, 210, 1, 0, none, no_mask},
     {"gameoverc", 40, 40, 20, 20, 1, 0, none, no_mask},
-    {"best5min", 200, 60, 100, 30, 1, 0, none, no_mask},
+    // Drawn at (240, 385): its tabs sit on the middle of the BEST row, y 378.3.
+    {"best5min", 200, 60, 100, 36.7, 1, 0, none, no_mask},
 
     // --- bonus menu ---
     // A switch's press area is its whole 72 x 72 frame: the cells are 90

@@ -170,17 +170,41 @@ def badges():
           circle(15, 15, 1.8, fill="#ffffff"))
     s.save()
 
-    # drawn over the record row after a time-out: two tabs either side of the
-    # record number, which stays clear between them
+    # drawn at (240, 385) over the BEST row after a time-out: a clock tab and a
+    # "5 MIN" tab either side of the record number, on the row's middle
+    # (y 378.3, see the panel below; origin in the sprite table)
     s = Svg("best5min", 200, 60)
-    for x0, word in ((0, "BEST"), (142, "5 MIN")):
-        s.add(0, rect(x0 + OW / 2, 16, 58 - OW, 28, rx=8, fill=GOLD, stroke=NAVY),
-              *text(word, x0 + 29, 30, 9, NAVY, 2.2, tracking=3))
+    for x0 in (0, 142):
+        s.add(0, rect(x0 + OW / 2, 16, 58 - OW, 28, rx=8, fill=GOLD, stroke=NAVY))
+    s.add(0, circle(29, 30.6, 8.5, fill="#ffffff", stroke=NAVY, sw=2),
+          rect(26.5, 19.4, 5, 2.4, rx=1.2, fill=NAVY),
+          path("M29 25.8 L29 30.6 L32.4 32.6", stroke=NAVY, sw=1.8),
+          *text("5 MIN", 171, 30, 9, NAVY, 2.2, tracking=3))
     s.save()
 
 
 PANEL_X, PANEL_Y = 40, 190  # the panel stands at (240, 400), 400 x 420
 SLOT_X = (90, 145, 210, 265, 325, 385)
+# The game draws the numbers centred at x 240, y 330, 380 and 440 in the
+# 26-unit font; their digits' middles lie 1.7 higher. Score and best are
+# only 50 apart, so each number gets a row with its label on the left and
+# a small sign on the right, and score and best share one card.
+ROW_Y = {"SCORE": 328.3, "BEST": 378.3, "XP": 438.3}
+CARD_X0, CARD_X1 = 64, 416
+LABEL_X, SIGN_X = 82, 394
+NUMBER_ZONE = (196, 284)  # room for four digits around x 240
+
+
+def row_sign(word, cx, cy):
+    if word == "SCORE":  # a medal star, like the marker on the track
+        return [path(rounded_star_d(cx, cy + 0.6, 10, 4.6), fill=GOLD, stroke=GOLD_D, sw=1.6)]
+    if word == "BEST":  # a crown
+        crown = poly_d([(cx - 10, cy + 7), (cx - 11, cy - 5), (cx - 4.5, cy + 0.5), (cx, cy - 8),
+                        (cx + 4.5, cy + 0.5), (cx + 11, cy - 5), (cx + 10, cy + 7)], close=True)
+        return [path(crown, fill=GOLD, stroke=GOLD_D, sw=1.6), circle(cx, cy + 3.4, 1.8, fill=RED)]
+    # XP: one more game flown, a double chevron going up
+    return [path(poly_d([(cx - 8, cy + 1), (cx, cy - 7), (cx + 8, cy + 1)]), stroke=GOLD, sw=3.2),
+            path(poly_d([(cx - 8, cy + 8), (cx, cy), (cx + 8, cy + 8)]), stroke=GOLD, sw=3.2, op=0.6)]
 
 
 def panel():
@@ -191,14 +215,26 @@ def panel():
     items += [path(head, fill=RED), path("M1.5 78 L398.5 78", stroke=NAVY),
               rect(OW / 2, OW / 2, 400 - OW, 420 - OW, rx=28, stroke=NAVY)]
     items += text("GAME OVER", 200, 41, 30, "#ffffff", 6, outline=NAVY, tracking=3)
-    # label above each number; the numbers are drawn by the game in white at y 330, 380, 440
-    for word, y_label, h, (y0, y1) in (("SCORE", 298.5, 13, (312, 348)),
-                                       ("BEST", 357.5, 11, (366, 395)),
-                                       ("XP", 415.5, 12, (425, 455))):
-        lx, ly = L(240, y_label)
-        items += text(word, lx, ly, h, GOLD, 2.8, tracking=2.6)
-        sx, sy = L(165, y0)
-        items.append(rect(sx, sy, 150, y1 - y0, rx=(y1 - y0) / 2, fill=NAVY))
+    # two cards: this game (score over best) and the XP
+    half = 24
+    cards = ((ROW_Y["SCORE"] - half, ROW_Y["BEST"] + half), (ROW_Y["XP"] - 23, ROW_Y["XP"] + 23))
+    for y0, y1 in cards:
+        cx0, cy0 = L(CARD_X0, y0)
+        items.append(rect(cx0, cy0, CARD_X1 - CARD_X0, y1 - y0, rx=14, fill=NAVY))
+    mid = (ROW_Y["SCORE"] + ROW_Y["BEST"]) / 2
+    dx0, dy = L(CARD_X0 + 14, mid)
+    dx1, _ = L(CARD_X1 - 14, mid)
+    items.append(path(f"M{f(dx0)} {f(dy)} L{f(dx1)} {f(dy)}", stroke="#565a7a", sw=2))
+    for word, y in ROW_Y.items():
+        lx, ly = L(LABEL_X, y)
+        _, lw = text_lines(word, lx, ly, 12, tracking=2.4, align="left")
+        assert LABEL_X + lw + 2 < NUMBER_ZONE[0] and SIGN_X - 12 > NUMBER_ZONE[1], word
+        items += text(word, lx, ly, 12, GOLD, 2.8, tracking=2.4, align="left")
+        items += row_sign(word, *L(SIGN_X, y))
+    for (y0, y1), rows in zip(cards, (("SCORE", "BEST"), ("XP",))):
+        for word in rows:  # the digits (20.5 high) and the label keep clear of the edges
+            assert y0 + 6 < ROW_Y[word] - 10.25 and ROW_Y[word] + 10.25 < y1 - 6, word
+    assert cards[0][1] + 10 <= cards[1][0], "the cards run together"
     # the score track at y 550: one medal slot every 20 points
     x0, ty = L(SLOT_X[0], 550)
     x1, _ = L(SLOT_X[-1], 550)
