@@ -177,9 +177,9 @@ def backdrops():
     items.append(path(periodic_hill_d(712, [(10, 240, 0.4), (6, 120, 1.9)]), fill=HILL_NEAR))
     items.append(path(periodic_hill_d(764, [(6, 240, 2.4), (4, 96, 0.7)]), fill=HILL_DEEP))
     items.append(rect(248, 108, 222, 234, rx=22, fill=NAVY, op=0.3))
-    # the description line's plate: its letters run y 358..371 (box 356..375);
-    # the reticle turning at (240, 400) stays below y 380
-    items.append(rect(12, 351, 456, 27, rx=13.5, fill=NAVY, op=0.3))
+    # the description line's plate: its letters run y 357.5..369.5 (box
+    # 356..373); the reticle turning at (240, 400) stays below y 377
+    items.append(rect(12, 350.5, 456, 26, rx=13, fill=NAVY, op=0.3))
     # the game's name, in the free sky between the record label and the ribbon
     items += wordmark(WORDMARK_X, WORDMARK_Y, 32, 8, shadow=4)
     s.add(0, *items)

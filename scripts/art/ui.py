@@ -118,7 +118,7 @@ def labels():
 def rings():
     # Drawn twice round the waiting character at (240, 400), at scale 1 and
     # at scale 2, each turning its own way. The description line's box ends
-    # at y 375 and the XP line starts at 485: a 16-unit frame, doubled and
+    # at y 373 and the XP line starts at 485: a 16-unit frame, doubled and
     # turned any way, stays within 23 units of the centre, clear of both.
     # four arcs with a tick in each gap, white over navy like the labels, so
     # the turning reads even this small; the second frame tints the ticks gold

@@ -43,6 +43,32 @@ TEST_F(title_look, the_turning_reticles_never_cross_the_description_or_the_xp_li
     }
 }
 
+TEST_F(title_look, the_statistics_lines_never_run_into_the_clock_or_the_win_counters) {
+    struct mode_case {
+        const char* name;
+        double five_min, p2;
+        double below_x, below_y; // the line drawn under the block
+    };
+    const mode_case cases[] = {{"five-minute clock", 1, 0, 360, 305},
+                               {"win counters", 0, 1, 360, 308}};
+    for (const auto& c : cases) {
+        h.g().bonus5minchallenge = c.five_min;
+        h.g().bonusp2 = c.p2;
+        h.frame();
+        const draw_record* block = nullptr;
+        const draw_record* below = nullptr;
+        for (const draw_record& t : h.w().log().draws) {
+            if (t.op != "text" || t.x != 360) continue;
+            if (t.name.find("DEVICE RECORD:") == 0) block = &t;
+            if (t.y == c.below_y) below = &t;
+        }
+        ASSERT_TRUE(block && below) << c.name;
+        EXPECT_FALSE(overlap(text_area(*block), text_area(*below)))
+            << c.name << " at y " << c.below_y << " runs into the statistics, which end at y "
+            << text_area(*block).bottom;
+    }
+}
+
 TEST_F(title_look, the_rights_notice_is_centred_and_clear_of_the_pill_the_hint_and_the_maker_mark) {
     // From the first frame, while HOW TO PLAY slides in, to long after.
     for (int f = 0; f < 40; ++f) {

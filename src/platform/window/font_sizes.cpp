@@ -13,7 +13,10 @@ double font_size(font_id f) {
     case font_id::recorde:
         return 26;
     case font_id::xp:
-        return 17;
+        // The title's statistics are laid out line by line from a fixed top,
+        // with the challenge clock and the win counters at fixed places under
+        // them: ten and eleven lines of this size must end above y 305.
+        return 15;
     case font_id::pvp:
         return 24;
     case font_id::mira:
