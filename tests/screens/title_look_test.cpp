@@ -79,7 +79,7 @@ TEST_F(title_look, the_rights_notice_is_centred_and_clear_of_the_pill_the_hint_a
         EXPECT_NEAR(n.cx(), 240, 1) << "frame " << f;
         EXPECT_GE(n.top, 0);
         EXPECT_LE(n.bottom, 800);
-        for (const char* other : {"htp", "howto", "mossworks", "taphere"})
+        for (const char* other : {"htp", "howto", "mossworks", "taphere", "btstart"})
             for (const draw_record& d : draws_of(h, "image", other))
                 EXPECT_FALSE(overlap(n, drawn(d)))
                     << "frame " << f << ": the notice runs into " << other;
