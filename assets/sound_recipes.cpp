@@ -205,9 +205,10 @@ std::span<const named_recipe> sound_recipes() {
 }
 
 const sound_recipe* find_sound_recipe(std::string_view name) {
-    auto all = sound_recipes();
-    auto it = std::ranges::find(all, name, &named_recipe::name);
-    return it == all.end() ? nullptr : &it->recipe;
+    // A plain loop: the web build's standard library has no ranges::find.
+    for (const named_recipe& r : sound_recipes())
+        if (r.name == name) return &r.recipe;
+    return nullptr;
 }
 
 std::vector<sound_effect> sound_effects() {
