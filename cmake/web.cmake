@@ -1,0 +1,67 @@
+# The browser build, run by scripts/web.sh through emcmake. Two programs on
+# the same game library: the page (our canvas, pointer, WebAudio and
+# localStorage backend in src/platform/web) and a headless runner for node
+# whose trace must match the desktop's byte for byte.
+set(CMAKE_EXECUTABLE_SUFFIX ".js")
+
+file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS
+  src/platform/runtime/*.cpp src/platform/services/*.cpp src/platform/window/*.cpp
+  src/core/*.cpp src/player/*.cpp src/course/*.cpp src/scoring/*.cpp
+  src/screens/*.cpp src/modes/*.cpp src/effects/*.cpp assets/*.cpp)
+add_library(skyzupo_core STATIC ${WEB_CORE_SOURCES})
+target_include_directories(skyzupo_core PUBLIC src ${CMAKE_CURRENT_SOURCE_DIR})
+
+# The trace and the command line use two header-only Debian packages; only
+# their own folders are shown to the compiler, never the host's C library.
+set(HOST_HEADERS "${CMAKE_BINARY_DIR}/host-include")
+file(MAKE_DIRECTORY "${HOST_HEADERS}")
+foreach(dir nlohmann CLI)
+  if(NOT EXISTS "/usr/include/${dir}")
+    message(FATAL_ERROR "/usr/include/${dir} is missing: install nlohmann-json3-dev and libcli11-dev")
+  endif()
+  file(CREATE_LINK "/usr/include/${dir}" "${HOST_HEADERS}/${dir}" SYMBOLIC)
+endforeach()
+
+add_executable(skyzupo_node src/app/web/node_main.cpp src/app/cli.cpp src/app/headless.cpp
+  src/app/input_script.cpp src/app/trace.cpp)
+target_include_directories(skyzupo_node SYSTEM PRIVATE "${HOST_HEADERS}")
+target_compile_definitions(skyzupo_node PRIVATE SKYZUPO_VERSION="${PROJECT_VERSION}")
+# The command line reports bad input by exception; the real file system of
+# the machine node runs on holds the records, scripts and traces.
+target_compile_options(skyzupo_node PRIVATE -fexceptions)
+target_link_options(skyzupo_node PRIVATE -fexceptions -sNODERAWFS=1 -sENVIRONMENT=node
+  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+target_link_libraries(skyzupo_node PRIVATE skyzupo_core)
+
+file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
+set(WEB_LIBRARY "${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/library.js")
+add_executable(skyzupo_web src/app/web/web_main.cpp src/app/frame_loop.cpp src/app/frame_clock.cpp
+  ${WEB_BACKEND_SOURCES})
+target_link_options(skyzupo_web PRIVATE --js-library "${WEB_LIBRARY}" -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,onRuntimeInitialized]
+  "-sEXPORTED_FUNCTIONS=[_main,_sky_web_start,_sky_web_step,_sky_web_frames,_sky_web_count,_sky_web_first_y,_sky_web_pointer,_sky_web_key,_sky_web_visible,_malloc,_free]"
+  "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAP16,ccall]")
+set_target_properties(skyzupo_web PROPERTIES LINK_DEPENDS "${WEB_LIBRARY}")
+target_link_libraries(skyzupo_web PRIVATE skyzupo_core)
+
+# The web build's tests, run by `scripts/web.sh --test` (and so by scripts/test.sh).
+enable_testing()
+set(SKYZUPO_NATIVE "" CACHE FILEPATH "The desktop build's skyzupo, to compare traces and frames with")
+set(SKYZUPO_NPM "" CACHE PATH "The folder puppeteer-core is installed in, for the browser tests")
+if(SKYZUPO_NATIVE)
+  add_test(NAME web.node_trace_matches_the_desktop
+    COMMAND bash tests/web/trace_match.sh "${SKYZUPO_NATIVE}" "$<TARGET_FILE:skyzupo_node>" tests/web/games
+    WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
+endif()
+if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
+  set(BROWSER_CASES load_without_errors taps_start_and_flap frames_every_33_ms frames_match_the_desktop
+    records_survive_a_reload a_full_store_keeps_playing starts_offline_after_the_first_load)
+  foreach(case IN LISTS BROWSER_CASES)
+    add_test(NAME web.browser.${case}
+      COMMAND node "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/browser_test.mjs" ${case})
+    set_tests_properties(web.browser.${case} PROPERTIES TIMEOUT 120 ENVIRONMENT
+      "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM};SKYZUPO_NATIVE=${SKYZUPO_NATIVE}")
+  endforeach()
+  # Frame timing is measured alone, so the other browsers do not take its cores.
+  set_tests_properties(web.browser.frames_every_33_ms PROPERTIES RUN_SERIAL TRUE)
+endif()
