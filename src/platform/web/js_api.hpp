@@ -1,0 +1,38 @@
+#pragma once
+// The page's side of the web backend (library.js): the canvas, the images,
+// the text, the sound and local storage, called straight from C++.
+#include <cstdint>
+
+extern "C" {
+// The canvas's size in device pixels, following the page's size.
+void sky_canvas_size(int* width, int* height);
+void sky_canvas_begin();
+void sky_canvas_clip(double x, double y, double width, double height);
+// A raster of the named image at this size; -1 when the page has no such image.
+int sky_image_raster(const char* name, int width, int height);
+void sky_draw_image(int raster, int sx, int sy, int sw, int sh, double left, double top,
+                    double width, double height, double centre_x, double centre_y, double angle,
+                    int flip_x, int flip_y, int r, int g, int b, int alpha);
+// The widest line of the text in pixels, and its height, at `pixels` size.
+void sky_text_measure(const char* text, int pixels, double* width, double* height);
+void sky_draw_text(const char* text, int pixels, int align, double left, double top, double width,
+                   int r, int g, int b, int alpha);
+void sky_fill_quad(const double* xy, int r, int g, int b, int alpha);
+void sky_fill_ring(double x, double y, double outer_x, double outer_y, double inner_x,
+                   double inner_y, int alpha);
+// The colour at a device pixel as 0xRRGGBB.
+int sky_read_pixel(int x, int y);
+
+int sky_audio_rate();
+int sky_audio_add(const char* name, const std::int16_t* samples, int count);
+void sky_audio_play(int sound);
+
+// A malloc'd copy of the stored text, or nullptr; free() it.
+char* sky_storage_load(const char* key);
+int sky_storage_save(const char* key, const char* text);
+void sky_console_warn(const char* text);
+
+// The game ended (it quit): the page offers to play again.
+void sky_game_ended(int status);
+void sky_input_start();
+}

@@ -1,0 +1,327 @@
+// The page's half of the web backend: canvas 2D drawing, SVG rasters, text in
+// the game's web font, pointer and key events, WebAudio and local storage.
+// The page (web/page.js) has loaded the art as `skyArt` (decoded images by
+// name) and the font before the program starts.
+mergeInto(LibraryManager.library, {
+  $SKY: {
+    canvas: null,
+    ctx: null,
+    rasters: null,
+    tinted: null,
+    clipped: false,
+    audio: null,
+    sounds: null,
+    font: 'SkyzupoFont',
+    // The font's own metrics per em: what the desktop's renderer places lines by.
+    ascent: 0.881,
+    lineSkip: 1.115,
+    context: function () {
+      if (!SKY.ctx) {
+        // Built here: the library's objects are written out as plain text.
+        SKY.tinted = new Map();
+        SKY.rasters = [];
+        SKY.sounds = [];
+        SKY.canvas = document.getElementById('game');
+        SKY.ctx = SKY.canvas.getContext('2d', { alpha: false });
+      }
+      return SKY.ctx;
+    },
+    rgba: function (r, g, b, a) {
+      return 'rgba(' + r + ',' + g + ',' + b + ',' + a / 255 + ')';
+    },
+    // A raster multiplied by a colour, alpha kept: the desktop's colour mod.
+    tint: function (id, r, g, b) {
+      var key = id + ':' + r + ',' + g + ',' + b;
+      var t = SKY.tinted.get(key);
+      if (t) return t;
+      var src = SKY.rasters[id];
+      t = document.createElement('canvas');
+      t.width = src.width;
+      t.height = src.height;
+      var c = t.getContext('2d');
+      c.drawImage(src, 0, 0);
+      c.globalCompositeOperation = 'multiply';
+      c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+      c.fillRect(0, 0, t.width, t.height);
+      c.globalCompositeOperation = 'destination-in';
+      c.drawImage(src, 0, 0);
+      // Palettes are few; a custom colour picked again and again must not pile up.
+      if (SKY.tinted.size > 256) SKY.tinted.clear();
+      SKY.tinted.set(key, t);
+      return t;
+    },
+  },
+
+  sky_canvas_size__deps: ['$SKY'],
+  sky_canvas_size: function (w, h) {
+    SKY.context();
+    var c = SKY.canvas;
+    var dpr = window.devicePixelRatio || 1;
+    var pw = Math.max(1, Math.round(c.clientWidth * dpr));
+    var ph = Math.max(1, Math.round(c.clientHeight * dpr));
+    if (c.width !== pw || c.height !== ph) {
+      c.width = pw;
+      c.height = ph;
+    }
+    HEAP32[w >> 2] = pw;
+    HEAP32[h >> 2] = ph;
+  },
+
+  sky_canvas_begin__deps: ['$SKY'],
+  sky_canvas_begin: function () {
+    var ctx = SKY.context();
+    if (SKY.clipped) ctx.restore();
+    SKY.clipped = false;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, SKY.canvas.width, SKY.canvas.height);
+    ctx.imageSmoothingEnabled = true;
+  },
+
+  sky_canvas_clip__deps: ['$SKY'],
+  sky_canvas_clip: function (x, y, w, h) {
+    var ctx = SKY.context();
+    if (SKY.clipped) ctx.restore();
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+    SKY.clipped = true;
+  },
+
+  sky_image_raster__deps: ['$SKY'],
+  sky_image_raster: function (name, w, h) {
+    var img = (window.skyArt || {})[UTF8ToString(name)];
+    if (!img) return -1;
+    var c = document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    c.getContext('2d').drawImage(img, 0, 0, w, h);
+    SKY.rasters.push(c);
+    // A new raster replaces older tints of a rescaled image in time.
+    if (SKY.rasters.length % 64 === 0) SKY.tinted.clear();
+    return SKY.rasters.length - 1;
+  },
+
+  sky_draw_image__deps: ['$SKY'],
+  sky_draw_image: function (id, sx, sy, sw, sh, l, t, w, h, cx, cy, angle, fx, fy, r, g, b, a) {
+    var ctx = SKY.context();
+    var src = r === 255 && g === 255 && b === 255 ? SKY.rasters[id] : SKY.tint(id, r, g, b);
+    ctx.globalAlpha = a / 255;
+    if (!fx && !fy && angle > -1e-9 && angle < 1e-9) {
+      ctx.drawImage(src, sx, sy, sw, sh, l, t, w, h);
+    } else {
+      // Mirrored within its box, then turned about the drawing point.
+      ctx.save();
+      ctx.translate(cx, cy);
+      ctx.rotate((-angle * Math.PI) / 180);
+      ctx.translate(l - cx + w / 2, t - cy + h / 2);
+      ctx.scale(fx ? -1 : 1, fy ? -1 : 1);
+      ctx.drawImage(src, sx, sy, sw, sh, -w / 2, -h / 2, w, h);
+      ctx.restore();
+    }
+    ctx.globalAlpha = 1;
+  },
+
+  sky_text_measure__deps: ['$SKY'],
+  sky_text_measure: function (text, px, outW, outH) {
+    var ctx = SKY.context();
+    ctx.font = px + 'px ' + SKY.font;
+    var lines = UTF8ToString(text).split('\n');
+    var w = 0;
+    for (var i = 0; i < lines.length; i++) w = Math.max(w, ctx.measureText(lines[i]).width);
+    HEAPF64[outW >> 3] = Math.ceil(w);
+    HEAPF64[outH >> 3] = lines.length * Math.ceil(SKY.lineSkip * px);
+  },
+
+  sky_draw_text__deps: ['$SKY'],
+  sky_draw_text: function (text, px, align, left, top, width, r, g, b, a) {
+    var ctx = SKY.context();
+    ctx.font = px + 'px ' + SKY.font;
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = align === 0 ? 'left' : align === 1 ? 'center' : 'right';
+    ctx.fillStyle = SKY.rgba(r, g, b, a);
+    var x = align === 0 ? left : align === 1 ? left + width / 2 : left + width;
+    var lines = UTF8ToString(text).split('\n');
+    var skip = Math.ceil(SKY.lineSkip * px);
+    var base = top + Math.ceil(SKY.ascent * px);
+    for (var i = 0; i < lines.length; i++) ctx.fillText(lines[i], x, base + i * skip);
+  },
+
+  sky_fill_quad__deps: ['$SKY'],
+  sky_fill_quad: function (xy, r, g, b, a) {
+    var ctx = SKY.context();
+    var p = xy >> 3;
+    ctx.fillStyle = SKY.rgba(r, g, b, a);
+    ctx.beginPath();
+    ctx.moveTo(HEAPF64[p], HEAPF64[p + 1]);
+    for (var i = 1; i < 4; i++) ctx.lineTo(HEAPF64[p + 2 * i], HEAPF64[p + 2 * i + 1]);
+    ctx.closePath();
+    ctx.fill();
+  },
+
+  sky_fill_ring__deps: ['$SKY'],
+  sky_fill_ring: function (x, y, ox, oy, ix, iy, a) {
+    var ctx = SKY.context();
+    ctx.fillStyle = SKY.rgba(255, 255, 255, a);
+    ctx.beginPath();
+    ctx.ellipse(x, y, ox, oy, 0, 0, 2 * Math.PI);
+    ctx.ellipse(x, y, Math.max(0, ix), Math.max(0, iy), 0, 0, 2 * Math.PI, true);
+    ctx.fill('evenodd');
+  },
+
+  sky_read_pixel__deps: ['$SKY'],
+  sky_read_pixel: function (x, y) {
+    var d = SKY.context().getImageData(x, y, 1, 1).data;
+    return (d[0] << 16) | (d[1] << 8) | d[2];
+  },
+
+  sky_audio_rate__deps: ['$SKY'],
+  sky_audio_rate: function () {
+    var A = window.AudioContext || window.webkitAudioContext;
+    if (!A) return 0;
+    try {
+      SKY.audio = new A();
+    } catch (e) {
+      return 0;
+    }
+    return SKY.audio.sampleRate | 0;
+  },
+
+  sky_audio_add__deps: ['$SKY'],
+  sky_audio_add: function (name, samples, count) {
+    SKY.context();
+    if (!SKY.audio || count <= 0) return -1;
+    var buf = SKY.audio.createBuffer(1, count, SKY.audio.sampleRate);
+    var ch = buf.getChannelData(0);
+    var p = samples >> 1;
+    for (var i = 0; i < count; i++) ch[i] = HEAP16[p + i] / 32768;
+    SKY.sounds.push(buf);
+    return SKY.sounds.length - 1;
+  },
+
+  sky_audio_play__deps: ['$SKY'],
+  sky_audio_play: function (id) {
+    var a = SKY.audio;
+    // Until the first touch unlocks it, the page may not sound.
+    if (!a || a.state !== 'running' || !SKY.sounds[id]) return;
+    var s = a.createBufferSource();
+    s.buffer = SKY.sounds[id];
+    s.connect(a.destination);
+    s.start();
+  },
+
+  sky_storage_load: function (key) {
+    var text = null;
+    try {
+      text = window.localStorage.getItem(UTF8ToString(key));
+    } catch (e) {
+      text = null;
+    }
+    if (text === null) return 0;
+    var size = lengthBytesUTF8(text) + 1;
+    var p = _malloc(size);
+    stringToUTF8(text, p, size);
+    return p;
+  },
+
+  sky_storage_save: function (key, text) {
+    try {
+      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  sky_console_warn: function (text) {
+    console.warn(UTF8ToString(text));
+  },
+
+  sky_game_ended: function (status) {
+    if (window.skyEnded) window.skyEnded(status);
+  },
+
+  sky_input_start__deps: ['$SKY'],
+  sky_input_start: function () {
+    SKY.context();
+    var c = SKY.canvas;
+    var unlocked = false;
+    var firstTouch = true;
+    function pixels(e) {
+      var r = c.getBoundingClientRect();
+      return [((e.clientX - r.left) * c.width) / r.width, ((e.clientY - r.top) * c.height) / r.height];
+    }
+    function unlock() {
+      if (unlocked || !SKY.audio) return;
+      unlocked = true;
+      SKY.audio.resume();
+    }
+    function send(kind, e) {
+      var p = pixels(e);
+      var id = e.pointerType === 'mouse' ? -1 : e.pointerId;
+      Module._sky_web_pointer(kind, id, p[0], p[1]);
+    }
+    c.addEventListener('pointerdown', function (e) {
+      e.preventDefault();
+      unlock();
+      if (e.pointerType === 'mouse' && e.button !== 0) return;
+      if (e.pointerType !== 'mouse' && firstTouch) {
+        firstTouch = false;
+        var d = document.documentElement;
+        if (!document.fullscreenElement && d.requestFullscreen) {
+          d.requestFullscreen({ navigationUI: 'hide' })
+            .then(function () {
+              if (screen.orientation && screen.orientation.lock)
+                return screen.orientation.lock('portrait');
+            })
+            .catch(function () {});
+        }
+      }
+      try {
+        c.setPointerCapture(e.pointerId);
+      } catch (err) {}
+      send(0, e);
+    });
+    c.addEventListener('pointermove', function (e) {
+      send(1, e);
+    });
+    function up(e) {
+      if (e.pointerType === 'mouse' && e.button !== 0 && e.type === 'pointerup') return;
+      send(2, e);
+    }
+    c.addEventListener('pointerup', up);
+    c.addEventListener('pointercancel', up);
+    // touch-action: none keeps the browser's pans and zooms off the canvas;
+    // these take the rest: menus, double-click zoom, Safari's pinch.
+    ['gesturestart', 'dblclick', 'contextmenu'].forEach(function (t) {
+      c.addEventListener(t, function (e) { e.preventDefault(); }, { passive: false });
+    });
+    function keyCode(e) {
+      if (e.code && e.code.length === 4 && e.code.indexOf('Key') === 0) return e.code.charCodeAt(3) - 65;
+      if (e.code === 'Space') return 26;
+      if (e.code === 'Backspace') return 27;
+      return -1;
+    }
+    window.addEventListener('keydown', function (e) {
+      var k = keyCode(e);
+      if (k < 0 || e.ctrlKey || e.metaKey || e.altKey) return;
+      e.preventDefault();
+      unlock();
+      if (!e.repeat) Module._sky_web_key(k, 1);
+    });
+    window.addEventListener('keyup', function (e) {
+      var k = keyCode(e);
+      if (k >= 0) Module._sky_web_key(k, 0);
+    });
+    document.addEventListener('visibilitychange', function () {
+      Module._sky_web_visible(document.hidden ? 0 : 1);
+    });
+    window.addEventListener('blur', function () {
+      // Lets go of held keys and fingers whose releases will not come.
+      Module._sky_web_visible(0);
+      if (!document.hidden) Module._sky_web_visible(1);
+    });
+  },
+});

@@ -1,0 +1,123 @@
+#include "platform/web/web_canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/web/js_api.hpp"
+#include "platform/window/font_sizes.hpp"
+
+namespace sky {
+
+const web_canvas::raster* web_canvas::get(const sprite_info& sprite, double scale) {
+    const std::string name(sprite.name);
+    raster& r = rasters_[name];
+    if (r.id >= 0 && r.scale == scale) return &r;
+    if (r.id == -2) return nullptr; // missing: asked once
+    r.frames = std::max(sprite.frames, 1);
+    r.width = std::max(1, static_cast<int>(std::ceil(sprite.width * scale - 1e-9))) * r.frames;
+    r.height = std::max(1, static_cast<int>(std::ceil(sprite.height * scale - 1e-9)));
+    r.id = sky_image_raster(name.c_str(), r.width, r.height);
+    r.scale = scale;
+    if (r.id < 0) {
+        r.id = -2;
+        if (error_.empty()) error_ = "missing image " + name + ".svg";
+        return nullptr;
+    }
+    return &r;
+}
+
+bool web_canvas::preload(const sprite_table& sprites, std::string& error) {
+    int w = 0, h = 0;
+    sky_canvas_size(&w, &h);
+    const double scale = screen_layout::fit(w, h).scale;
+    for (const sprite_info& s : sprites.rows())
+        get(s, scale);
+    error = error_;
+    return error_.empty();
+}
+
+void web_canvas::begin_frame() {
+    int w = 0, h = 0;
+    sky_canvas_size(&w, &h);
+    xf_.begin_frame(screen_layout::fit(w, h));
+    sky_canvas_begin();
+}
+
+void web_canvas::begin_view(int, const view& v, bool views_on) {
+    xf_.begin_view(v, views_on);
+    const sky::rect c = xf_.clip();
+    // Whole pixels, as the desktop clips.
+    const double l = std::round(c.left), t = std::round(c.top);
+    sky_canvas_clip(l, t, std::round(c.left + c.width) - l, std::round(c.top + c.height) - t);
+}
+
+void web_canvas::image(const image_op& op) {
+    if (!op.sprite) return;
+    const int a = alpha_byte(op.alpha);
+    if (a == 0) return;
+    const raster* r = get(*op.sprite, xf_.layout().scale);
+    if (!r) return;
+    const int frame = std::clamp(op.frame, 0, r->frames - 1);
+    // Frames are spread over the raster's width as evenly as its pixels allow.
+    const int x0 = frame * r->width / r->frames, x1 = (frame + 1) * r->width / r->frames;
+    placement p;
+    if (!xf_.place(x1 - x0, r->height, op.sprite->width, op.sprite->height, op.sprite->origin_x,
+                   op.sprite->origin_y, op.x, op.y, op.xscale, op.yscale, op.angle, p))
+        return;
+    sky_draw_image(r->id, x0, 0, x1 - x0, r->height, p.left, p.top, p.width, p.height, p.centre_x,
+                   p.centre_y, p.angle, p.flip_x, p.flip_y, op.colour.r, op.colour.g, op.colour.b,
+                   a);
+}
+
+void web_canvas::text(const text_op& op) {
+    const int a = alpha_byte(op.alpha);
+    if (a == 0 || op.text.empty()) return;
+    const double scale = xf_.layout().scale;
+    const int pixels = font_pixels(op.font, scale);
+    const std::string s(op.text);
+    double pw = 0, ph = 0;
+    sky_text_measure(s.c_str(), pixels, &pw, &ph);
+    if (pw <= 0 || ph <= 0) return;
+    const double w = pw / scale, h = ph / scale;
+    const double ox = op.h == halign::left ? 0 : op.h == halign::center ? w / 2 : w;
+    const double oy = op.v == valign::top ? 0 : op.v == valign::middle ? h / 2 : h;
+    placement p;
+    if (!xf_.place(static_cast<int>(pw), static_cast<int>(ph), w, h, ox, oy, op.x, op.y, 1, 1, 0,
+                   p))
+        return;
+    sky_draw_text(s.c_str(), pixels, static_cast<int>(op.h), p.left, p.top, p.width, op.colour.r,
+                  op.colour.g, op.colour.b, a);
+}
+
+void web_canvas::rect(const rect_op& op) {
+    const int a = alpha_byte(op.alpha);
+    if (a == 0) return;
+    const auto corners = xf_.rect_corners(op);
+    double xy[8];
+    for (std::size_t i = 0; i < 4; ++i) {
+        xy[2 * i] = corners[i].x;
+        xy[2 * i + 1] = corners[i].y;
+    }
+    sky_fill_quad(xy, op.colour.r, op.colour.g, op.colour.b, a);
+}
+
+void web_canvas::ring(const ring_op& op) {
+    const ring_shape shape = ring_at(op);
+    if (shape.alpha == 0) return;
+    const view_transform::axes k = xf_.zoom();
+    const point c = xf_.to_pixels(op.x, op.y);
+    sky_fill_ring(c.x, c.y, shape.outer * k.kx, shape.outer * k.ky, shape.inner * k.kx,
+                  shape.inner * k.ky, shape.alpha);
+}
+
+rgb web_canvas::pixel(double x, double y) {
+    const point p = xf_.to_pixels(x, y);
+    const int px = static_cast<int>(std::floor(p.x)), py = static_cast<int>(std::floor(p.y));
+    const screen_layout& l = xf_.layout();
+    if (px < 0 || py < 0 || px >= l.pixel_width || py >= l.pixel_height) return black;
+    const int v = sky_read_pixel(px, py);
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v)};
+}
+
+} // namespace sky

@@ -1,0 +1,42 @@
+#pragma once
+// The canvas backend on the page's <canvas>, drawn in device pixels through
+// the same letterbox and view transform as the desktop. Images are the
+// page's SVGs, rasterised once per scale.
+#include <string>
+#include <unordered_map>
+
+#include "platform/runtime/canvas.hpp"
+#include "platform/window/view_transform.hpp"
+
+namespace sky {
+
+class web_canvas final : public canvas_backend {
+  public:
+    // Rasterises every image now; false with the first missing one named.
+    bool preload(const sprite_table& sprites, std::string& error);
+    const std::string& error() const { return error_; }
+    const screen_layout& layout() const { return xf_.layout(); }
+
+    void begin_frame() override;
+    void begin_view(int index, const view& v, bool views_on) override;
+    void image(const image_op& op) override;
+    void text(const text_op& op) override;
+    void rect(const rect_op& op) override;
+    void ring(const ring_op& op) override;
+    rgb pixel(double x, double y) override;
+    void end_frame() override {}
+
+  private:
+    struct raster {
+        int id = -1;
+        double scale = 0;
+        int width = 0, height = 0, frames = 1;
+    };
+    const raster* get(const sprite_info& sprite, double scale);
+
+    view_transform xf_;
+    std::unordered_map<std::string, raster> rasters_;
+    std::string error_;
+};
+
+} // namespace sky

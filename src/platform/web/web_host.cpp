@@ -1,0 +1,133 @@
+#include "platform/web/web_host.hpp"
+
+#include <cstdlib>
+
+#include "platform/web/js_api.hpp"
+
+namespace sky {
+
+namespace {
+web_host* the_host = nullptr;
+constexpr int key_event = 3;
+} // namespace
+
+std::optional<std::string> local_storage_slot::load() {
+    char* text = sky_storage_load(key_.c_str());
+    if (!text) return std::nullopt;
+    std::string out(text);
+    std::free(text);
+    return out;
+}
+
+bool local_storage_slot::save(const std::string& text) {
+    return sky_storage_save(key_.c_str(), text.c_str()) != 0;
+}
+
+std::unique_ptr<storage> local_storage::open(std::string_view name) {
+    slots_.push_back(std::make_unique<local_storage_slot>("skyzupo/" + std::string(name)));
+    return std::make_unique<ini_store>(
+        *slots_.back(), [](const std::string& m) { sky_console_warn(("skyzupo: " + m).c_str()); });
+}
+
+void web_sound::load(std::span<const sound_effect> effects) {
+    const int rate = sky_audio_rate();
+    if (rate <= 0) return; // no WebAudio: silent
+    for (const sound_effect& e : effects) {
+        if (!e.recipe) continue;
+        const std::vector<std::int16_t> pcm = render(*e.recipe, rate);
+        const std::string name(e.name);
+        const int id = sky_audio_add(name.c_str(), pcm.data(), static_cast<int>(pcm.size()));
+        if (id >= 0) ids_.emplace_back(name, id);
+    }
+}
+
+void web_sound::play(std::string_view name) {
+    for (const auto& [n, id] : ids_)
+        if (n == name) return sky_audio_play(id);
+}
+
+web_host* web_host::current() {
+    return the_host;
+}
+
+web_host::web_host() {
+    the_host = this;
+    sky_input_start();
+}
+
+web_host::~web_host() {
+    if (the_host == this) the_host = nullptr;
+}
+
+void web_host::ended(int status) {
+    sky_game_ended(status);
+}
+
+void web_host::pointer(int kind, double id, double x, double y) {
+    queue_.push_back({kind, id, x, y});
+}
+
+void web_host::key(int code, bool down) {
+    queue_.push_back({key_event, static_cast<double>(code), down ? 1.0 : 0.0, 0});
+}
+
+void web_host::visible(bool shown) {
+    hidden_ = !shown;
+    // Releases that happen while the page is away never arrive.
+    if (!shown) {
+        queue_.clear();
+        release_ = true;
+    }
+    if (on_visibility) on_visibility();
+}
+
+bool web_host::pump_events(input_state& in) {
+    int w = 0, h = 0;
+    sky_canvas_size(&w, &h);
+    slots_.set_layout(screen_layout::fit(w, h));
+    if (release_) {
+        slots_.release_all(in);
+        release_ = false;
+    }
+    for (const event& e : queue_) {
+        if (e.kind == key_event) {
+            const int code = static_cast<int>(e.id);
+            if (code < 0 || code >= key_count) continue;
+            if (e.x != 0)
+                slots_.key_down(static_cast<sky::key>(code), in);
+            else
+                slots_.key_up(static_cast<sky::key>(code), in);
+            continue;
+        }
+        const bool mouse = e.id < 0;
+        const auto id = static_cast<std::int64_t>(e.id);
+        switch (e.kind) {
+        case 0:
+            mouse ? slots_.mouse_down(e.x, e.y, in) : slots_.finger_down(id, e.x, e.y, in);
+            break;
+        case 1:
+            mouse ? slots_.mouse_move(e.x, e.y, in) : slots_.finger_move(id, e.x, e.y, in);
+            break;
+        default:
+            mouse ? slots_.mouse_up(e.x, e.y, in) : slots_.finger_up(id, e.x, e.y, in);
+            break;
+        }
+    }
+    queue_.clear();
+    return true;
+}
+
+} // namespace sky
+
+// The page's events.
+extern "C" {
+void sky_web_pointer(int kind, double id, double x, double y) {
+    if (auto* h = sky::web_host::current()) h->pointer(kind, id, x, y);
+}
+void sky_web_key(int code, int down) {
+    if (auto* h = sky::web_host::current()) h->key(code, down != 0);
+}
+void sky_web_visible(int shown) {
+    if (auto* h = sky::web_host::current()) h->visible(shown != 0);
+}
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The browser platform: the page's canvas, its pointers, fingers and keys,
+// WebAudio and local storage. The page calls the sky_web_* functions as
+// events arrive; they wait in a queue until the next turn takes them, so a
+// frame sees its input as a whole, as on the desktop.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/services/banner.hpp"
+#include "platform/services/ini_store.hpp"
+#include "platform/web/web_canvas.hpp"
+#include "platform/window/finger_slots.hpp"
+#include "platform/window/window_host.hpp"
+
+namespace sky {
+
+// An entry of the page's local storage, holding INI text.
+class local_storage_slot final : public text_slot {
+  public:
+    explicit local_storage_slot(std::string key) : key_(std::move(key)) {}
+    std::optional<std::string> load() override;
+    bool save(const std::string& text) override;
+    std::string where() const override { return "local storage (" + key_ + ")"; }
+
+  private:
+    std::string key_;
+};
+
+// The page's stores: each name one local storage entry, under the game's prefix.
+class local_storage final : public store_place {
+  public:
+    std::unique_ptr<storage> open(std::string_view name) override;
+
+  private:
+    std::vector<std::unique_ptr<local_storage_slot>> slots_;
+};
+
+class web_sound final : public sound_player {
+  public:
+    void load(std::span<const sound_effect> effects);
+    void play(std::string_view name) override;
+
+  private:
+    std::vector<std::pair<std::string, int>> ids_;
+};
+
+class web_host final : public window_host {
+  public:
+    // The one platform of the page; the page's events reach it through this.
+    static web_host* current();
+    web_host();
+    ~web_host() override;
+
+    canvas_backend& canvas() override { return canvas_; }
+    sound_player& sound() override { return sound_; }
+    ad_banner& banner() override { return banner_; }
+    bool load_images(const sprite_table& sprites, std::string& error) override {
+        return canvas_.preload(sprites, error);
+    }
+    const std::string& asset_error() const override { return canvas_.error(); }
+    void load_sounds(std::span<const sound_effect> effects) override { sound_.load(effects); }
+    bool save_screenshot(const std::filesystem::path&, std::string& error) override {
+        error = "the page takes no screenshots";
+        return false;
+    }
+    bool pump_events(input_state& in) override;
+    bool paused() const override { return hidden_; }
+    void present() override {} // the browser shows the canvas after each animation frame
+    // Tells the page the game has ended (0) or could not start (1).
+    void ended(int status);
+
+    // From the page. Kinds: 0 down, 1 move, 2 up; the mouse is finger -1.
+    void pointer(int kind, double id, double x, double y);
+    void key(int code, bool down);
+    void visible(bool shown);
+    // Called when the page hides or shows, so the loop can stop its clock
+    // at once: a hidden page gets no animation frames to notice it in.
+    std::function<void()> on_visibility;
+
+  private:
+    struct event {
+        int kind;
+        double id, x, y;
+    };
+    web_canvas canvas_;
+    web_sound sound_;
+    local_banner banner_;
+    finger_slots slots_;
+    std::vector<event> queue_;
+    bool hidden_ = false, release_ = false;
+};
+
+} // namespace sky
