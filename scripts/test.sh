@@ -36,3 +36,9 @@ if [ "${CI:-}" = "true" ]; then
   scripts/soak.py --seeds 12
   scripts/soak.py --binary build-asan/skyzupo --seeds 2 --first-seed 1001
 fi
+# The browser build under node and in headless Chromium: in CI (which installs
+# emscripten, chromium and puppeteer-core), or wherever emscripten and chromium are.
+if [ "${CI:-}" = "true" ] || { command -v emcc && command -v chromium; } >/dev/null 2>&1; then
+  echo "== the web build, under node and in headless Chromium =="
+  JOBS=$jobs scripts/web.sh --test
+fi

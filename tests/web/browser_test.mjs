@@ -1,0 +1,290 @@
+// The page in real headless Chromium, at a phone's viewport with touch.
+// usage: node browser_test.mjs CASE   (SKYZUPO_SITE, SKYZUPO_NPM, SKYZUPO_NATIVE,
+//        CHROMIUM in the environment; SKYZUPO_SHOTS keeps screenshots there)
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { serve } from './server.mjs';
+
+const site = process.env.SKYZUPO_SITE;
+const require = createRequire(join(process.env.SKYZUPO_NPM, 'package.json'));
+const puppeteer = require('puppeteer-core');
+
+// A phone held upright: 412 x 915 CSS pixels at 2.625 device pixels each.
+const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+// Frames compared with the desktop's software-rendered ones. Both draw the
+// same SVGs at the same pixel size; what differs is each rasteriser's
+// antialiasing and the text renderer (FreeType and Skia shape the same font
+// slightly differently), which stays below 0.03 here. A picture placed
+// wrong or missing, or the wrong frame, gives 0.08 and more.
+const rmse_limit = 0.05;
+
+function fail(message) {
+  throw new Error(message);
+}
+
+async function browse(run) {
+  const profile = mkdtempSync(join(tmpdir(), 'skyzupo-chromium-'));
+  const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${profile}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args, headless: true,
+    userDataDir: profile,
+  });
+  const server = await serve(site);
+  try {
+    return await run(browser, server);
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// A page that records every console error and failed request.
+async function open(browser, url) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+  page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
+  page.problems = problems;
+  if (url) await load(page, url);
+  return page;
+}
+
+async function load(page, url) {
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction('window.skyFirstFrame !== undefined', { timeout: 15000 });
+}
+
+// Screen units (480 x 800, letterboxed) to the page's CSS pixels.
+async function css(page, x, y) {
+  return page.evaluate((x, y) => {
+    const c = document.getElementById('game');
+    const s = Math.min(c.width / 480, c.height / 800);
+    const ox = Math.floor((c.width - 480 * s) / 2), oy = Math.floor((c.height - 800 * s) / 2);
+    const k = c.clientWidth / c.width;
+    return [(ox + x * s) * k, (oy + y * s) * k];
+  }, x, y);
+}
+
+const count = (page, kind) => page.evaluate((k) => Module.ccall('sky_web_count', 'number', ['string'], [k]), kind);
+const firstY = (page, kind) => page.evaluate((k) => Module.ccall('sky_web_first_y', 'number', ['string'], [k]), kind);
+const frames = (page) => page.evaluate(() => Module._sky_web_frames());
+const step = (page, n) => page.evaluate((n) => Module._sky_web_step(n), n);
+
+async function shot(page, name) {
+  if (!process.env.SKYZUPO_SHOTS) return;
+  mkdirSync(process.env.SKYZUPO_SHOTS, { recursive: true });
+  await page.screenshot({ path: join(process.env.SKYZUPO_SHOTS, name + '.png') });
+}
+
+function noProblems(page) {
+  if (page.problems.length) fail(page.problems.join('\n'));
+}
+
+// The held-still page follows an input script's frames: a touch sent before
+// step k is in frame k, as `FRAME press` is in a headless run.
+async function play(page, events, upTo) {
+  let done = await frames(page);
+  for (const [frame, what, x, y] of events) {
+    if (frame > done) await step(page, frame - done);
+    done = frame;
+    if (what === 'down') {
+      const [cx, cy] = await css(page, x, y);
+      await page.touchscreen.touchStart(cx, cy);
+    } else {
+      await page.touchscreen.touchEnd();
+    }
+  }
+  if (upTo > done) await step(page, upTo - done);
+}
+
+const cases = {
+  async load_without_errors() {
+    await browse(async (browser, server) => {
+      const page = await open(browser, server.url + '/index.html');
+      await new Promise((r) => setTimeout(r, 1500));
+      const css = await page.evaluate(() => getComputedStyle(document.body).touchAction);
+      if (css !== 'none') fail('touch-action is ' + css);
+      if ((await frames(page)) < 10) fail('the game is not running');
+      await shot(page, 'title');
+      noProblems(page);
+    });
+  },
+
+  async taps_start_and_flap() {
+    await browse(async (browser, server) => {
+      const page = await open(browser, server.url + '/index.html');
+      await new Promise((r) => setTimeout(r, 500));
+      // The floor scrolls in play only.
+      if ((await count(page, 'piso')) !== 0) fail('a game runs before the start tap');
+      const [sx, sy] = await css(page, 240, 700);
+      await page.touchscreen.tap(sx, sy);
+      await page.waitForFunction(() => Module.ccall('sky_web_count', 'number', ['string'], ['piso']) > 0, { timeout: 3000 });
+      // Falling, then a tap with a second finger down flaps it up.
+      await new Promise((r) => setTimeout(r, 400));
+      const before = await firstY(page, 'zupo');
+      const [fx, fy] = await css(page, 240, 300);
+      await page.touchscreen.tap(fx, fy);
+      await new Promise((r) => setTimeout(r, 250));
+      const after = await firstY(page, 'zupo');
+      if (!(after < before - 5)) fail(`no flap: y ${before} -> ${after}`);
+      await shot(page, 'play');
+      noProblems(page);
+    });
+  },
+
+  async frames_every_33_ms() {
+    await browse(async (browser, server) => {
+      const page = await open(browser, server.url + '/index.html');
+      const m0 = await page.metrics();
+      const r = await page.evaluate(() => new Promise((resolve) => {
+        const times = [];
+        let last = Module._sky_web_frames();
+        const f0 = last, t0 = performance.now();
+        (function tick(t) {
+          const n = Module._sky_web_frames();
+          if (n !== last) { times.push(t); last = n; }
+          if (t - t0 < 4000) requestAnimationFrame(tick);
+          else resolve({ times, frames: n - f0, ms: t - t0 });
+        })(t0);
+      }));
+      const m1 = await page.metrics();
+      const gaps = r.times.slice(1).map((t, i) => t - r.times[i]).sort((a, b) => a - b);
+      const median = gaps[Math.floor(gaps.length / 2)];
+      const p99 = gaps[Math.min(gaps.length - 1, Math.floor(gaps.length * 0.99))];
+      const rate = (r.frames * 1000) / r.ms;
+      const jsPerFrame = ((m1.ScriptDuration - m0.ScriptDuration) * 1000) / r.frames;
+      console.log(`frames ${r.frames} in ${r.ms.toFixed(0)} ms (${rate.toFixed(1)}/s); ` +
+        `interval median ${median.toFixed(1)} ms, p99 ${p99.toFixed(1)} ms; JS ${jsPerFrame.toFixed(2)} ms a frame`);
+      if (rate < 28 || rate > 31) fail(`the game runs at ${rate.toFixed(1)} frames a second`);
+      if (median < 25 || median > 42) fail(`frames arrive every ${median} ms`);
+      noProblems(page);
+    });
+  },
+
+  async frames_match_the_desktop() {
+    await browse(async (browser, server) => {
+      const page = await open(browser);
+      const size = await page.evaluate(() => [Math.round(412 * 2.625), Math.round(915 * 2.625)]);
+      const ref = mkdtempSync(join(tmpdir(), 'skyzupo-ref-'));
+      server.mount('/ref/', ref);
+      // Title, play, the crash and the panel of one scripted game.
+      const wanted = { title: 30, play: 70, crash: 106, panel: 290 };
+      const script = [[60, 'down', 240, 700], [64, 'up'], [80, 'down', 240, 300], [81, 'up']];
+      const lines = ['60 press 240 700', '64 release', '80 press 240 300', '81 release'];
+      execFileSync('bash', ['-c', `printf '%s\\n' "$@" > ${ref}/input.txt`, '-', ...lines]);
+      const args = ['--headless', '--frames', '300', '--seed', '5', '--data-dir', ref,
+        '--input', join(ref, 'input.txt'), '--window', `${size[0]}x${size[1]}`];
+      for (const [name, f] of Object.entries(wanted)) args.push('--screenshot', `${f}:${join(ref, name + '.png')}`);
+      execFileSync(process.env.SKYZUPO_NATIVE, args);
+      await load(page, server.url + '/index.html?seed=5');
+      let at = 0;
+      for (const [name, f] of Object.entries(wanted)) {
+        await play(page, script.filter(([e]) => e >= at && e <= f), f + 1);
+        at = f + 1;
+        const rmse = await page.evaluate(async (url) => {
+          const img = new Image();
+          img.src = url;
+          await img.decode();
+          const c = document.getElementById('game');
+          const a = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+          const o = document.createElement('canvas');
+          o.width = c.width; o.height = c.height;
+          if (img.width !== c.width || img.height !== c.height) return -1;
+          const oc = o.getContext('2d');
+          oc.drawImage(img, 0, 0);
+          const b = oc.getImageData(0, 0, c.width, c.height).data;
+          let sum = 0;
+          for (let i = 0; i < a.length; i += 4)
+            for (let k = 0; k < 3; k++) { const d = (a[i + k] - b[i + k]) / 255; sum += d * d; }
+          return Math.sqrt(sum / ((a.length / 4) * 3));
+        }, `${server.url}/ref/${name}.png`);
+        console.log(`${name} (frame ${f}): RMSE ${rmse.toFixed(4)} against the desktop`);
+        await shot(page, 'stepped_' + name);
+        if (rmse < 0) fail(`${name}: the canvas is not ${size[0]} x ${size[1]}`);
+        if (rmse > rmse_limit) fail(`${name}: RMSE ${rmse} above ${rmse_limit}`);
+      }
+      rmSync(ref, { recursive: true, force: true });
+      noProblems(page);
+    });
+  },
+
+  async records_survive_a_reload() {
+    await browse(async (browser, server) => {
+      const page = await open(browser, server.url + '/index.html?seed=5');
+      const game = [[0, 'down', 240, 700], [4, 'up'], [300, 'down', 240, 700], [304, 'up']];
+      const read = () => page.evaluate(() => localStorage.getItem('skyzupo/recordes.ini') || '');
+      await play(page, game, 310);
+      const first = await read();
+      if (!/^tp=1$/m.test(first)) fail('after one game the store holds:\n' + first);
+      await load(page, server.url + '/index.html?seed=5');
+      await play(page, game, 310);
+      const second = await read();
+      if (!/^tp=2$/m.test(second)) fail('after a reload and a second game the store holds:\n' + second);
+      // A damaged store reads as defaults and the game plays on.
+      await page.evaluate(() => localStorage.setItem('skyzupo/recordes.ini', '\u0000[save1\ntp=banana'));
+      await load(page, server.url + '/index.html?seed=5');
+      await play(page, game, 310);
+      if (!/^tp=1$/m.test(await read())) fail('a damaged store did not read as defaults:\n' + (await read()));
+      noProblems(page);
+    });
+  },
+
+  async a_full_store_keeps_playing() {
+    await browse(async (browser, server) => {
+      const page = await open(browser);
+      const warnings = [];
+      page.on('console', (m) => { if (m.type() === 'warn' || m.type() === 'warning') warnings.push(m.text()); });
+      await page.evaluateOnNewDocument(() => {
+        Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
+      });
+      await load(page, server.url + '/index.html?seed=5');
+      const game = [[0, 'down', 240, 700], [4, 'up'], [300, 'down', 240, 700], [304, 'up']];
+      await play(page, game, 310);
+      await play(page, [[310, 'down', 240, 700], [314, 'up']], 340);
+      if ((await count(page, 'piso')) === 0) fail('no new game after a failed save');
+      const ours = warnings.filter((w) => w.includes('cannot save records'));
+      if (ours.length !== 1) fail('warnings: ' + JSON.stringify(warnings));
+      noProblems(page);
+    });
+  },
+
+  async starts_offline_after_the_first_load() {
+    await browse(async (browser, server) => {
+      const page = await open(browser, server.url + '/index.html');
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      // The first load may finish before the worker has cached everything.
+      await page.evaluate(async () => {
+        const r = await navigator.serviceWorker.ready;
+        for (let i = 0; i < 100 && !(await caches.keys()).length; i++) await new Promise((s) => setTimeout(s, 50));
+        return r.active.state;
+      });
+      server.close();
+      await page.setOfflineMode(true);
+      page.problems.length = 0;
+      await load(page, server.url + '/index.html');
+      const [sx, sy] = await css(page, 240, 700);
+      await page.touchscreen.tap(sx, sy);
+      await page.waitForFunction(() => Module.ccall('sky_web_count', 'number', ['string'], ['piso']) > 0, { timeout: 3000 });
+      noProblems(page);
+    });
+  },
+};
+
+const name = process.argv[2];
+if (!cases[name]) {
+  console.error('cases: ' + Object.keys(cases).join(' '));
+  process.exit(2);
+}
+cases[name]().then(() => process.exit(0), (e) => {
+  console.error(`${name}: ${e.message}`);
+  process.exit(1);
+});
