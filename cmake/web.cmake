@@ -22,7 +22,7 @@ foreach(dir nlohmann CLI)
   file(CREATE_LINK "/usr/include/${dir}" "${HOST_HEADERS}/${dir}" SYMBOLIC)
 endforeach()
 
-add_executable(skyzupo_node src/app/web/node_main.cpp src/app/cli.cpp src/app/headless.cpp
+add_executable(skyzupo_node src/app/web/node_main.cpp src/app/cli.cpp src/app/headless.cpp src/app/stop_signal.cpp
   src/app/input_script.cpp src/app/trace.cpp)
 target_include_directories(skyzupo_node SYSTEM PRIVATE "${HOST_HEADERS}")
 target_compile_definitions(skyzupo_node PRIVATE SKYZUPO_VERSION="${PROJECT_VERSION}")
@@ -35,7 +35,7 @@ target_link_libraries(skyzupo_node PRIVATE skyzupo_core)
 
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 set(WEB_LIBRARY "${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/library.js")
-add_executable(skyzupo_web src/app/web/web_main.cpp src/app/frame_loop.cpp src/app/frame_clock.cpp
+add_executable(skyzupo_web src/app/web/web_main.cpp src/app/frame_loop.cpp src/app/frame_clock.cpp src/app/stop_signal.cpp
   ${WEB_BACKEND_SOURCES})
 target_link_options(skyzupo_web PRIVATE --js-library "${WEB_LIBRARY}" -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,onRuntimeInitialized]
@@ -54,7 +54,8 @@ if(SKYZUPO_NATIVE)
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
 endif()
 if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
-  set(BROWSER_CASES load_without_errors taps_start_and_flap frames_every_33_ms frames_match_the_desktop
+  set(BROWSER_CASES load_without_errors taps_start_and_flap frames_every_33_ms a_hidden_page_pauses_without_a_burst
+    frames_match_the_desktop
     records_survive_a_reload a_full_store_keeps_playing starts_offline_after_the_first_load)
   foreach(case IN LISTS BROWSER_CASES)
     add_test(NAME web.browser.${case}

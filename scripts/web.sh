@@ -35,7 +35,7 @@ if $test; then
 fi
 
 if [ ! -f build-web/CMakeCache.txt ] || [ ${#cmake_args[@]} -gt 0 ]; then
-  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel "${cmake_args[@]}" >/dev/null
+  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DSKYZUPO_WERROR=ON "${cmake_args[@]}" >/dev/null
 fi
 cmake --build build-web -j "$jobs"
 

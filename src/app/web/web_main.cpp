@@ -44,8 +44,14 @@ void end(page_game& g, int status) {
 EM_BOOL on_animation_frame(double, void* data) {
     auto* g = static_cast<page_game*>(data);
     if (g->ended) return EM_FALSE;
+    const double start = emscripten_get_now();
     const sky::turn_result t = g->loop->turn();
-    if (t.state != sky::turn_state::done) return EM_TRUE;
+    if (t.state != sky::turn_state::done) {
+        // A quiet animation frame (no game frame due) makes an image ready
+        // ahead of its first draw.
+        if (emscripten_get_now() - start < 2 && !g->host.warm_sounds()) g->host.warm_images();
+        return EM_TRUE;
+    }
     end(*g, t.status);
     return EM_FALSE;
 }

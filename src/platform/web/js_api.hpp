@@ -8,8 +8,11 @@ extern "C" {
 void sky_canvas_size(int* width, int* height);
 void sky_canvas_begin();
 void sky_canvas_clip(double x, double y, double width, double height);
+// Whether the page has loaded the named image.
+int sky_image_exists(const char* name);
 // A raster of the named image at this size; -1 when the page has no such image.
 int sky_image_raster(const char* name, int width, int height);
+void sky_image_free(int raster);
 void sky_draw_image(int raster, int sx, int sy, int sw, int sh, double left, double top,
                     double width, double height, double centre_x, double centre_y, double angle,
                     int flip_x, int flip_y, int r, int g, int b, int alpha);

@@ -90,18 +90,27 @@ mergeInto(LibraryManager.library, {
     SKY.clipped = true;
   },
 
+  sky_image_exists: function (name) {
+    return (window.skyArt || {})[UTF8ToString(name)] ? 1 : 0;
+  },
+
   sky_image_raster__deps: ['$SKY'],
   sky_image_raster: function (name, w, h) {
-    var img = (window.skyArt || {})[UTF8ToString(name)];
-    if (!img) return -1;
+    var a = (window.skyArt || {})[UTF8ToString(name)];
+    if (!a) return -1;
     var c = document.createElement('canvas');
     c.width = w;
     c.height = h;
-    c.getContext('2d').drawImage(img, 0, 0, w, h);
+    c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, w, h);
     SKY.rasters.push(c);
     // A new raster replaces older tints of a rescaled image in time.
     if (SKY.rasters.length % 64 === 0) SKY.tinted.clear();
     return SKY.rasters.length - 1;
+  },
+
+  sky_image_free__deps: ['$SKY'],
+  sky_image_free: function (id) {
+    SKY.rasters[id] = null;
   },
 
   sky_draw_image__deps: ['$SKY'],

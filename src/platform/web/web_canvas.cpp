@@ -12,7 +12,8 @@ const web_canvas::raster* web_canvas::get(const sprite_info& sprite, double scal
     const std::string name(sprite.name);
     raster& r = rasters_[name];
     if (r.id >= 0 && r.scale == scale) return &r;
-    if (r.id == -2) return nullptr; // missing: asked once
+    if (r.id == -2) return nullptr;      // missing: asked once
+    if (r.id >= 0) sky_image_free(r.id); // made for another scale
     r.frames = std::max(sprite.frames, 1);
     r.width = std::max(1, static_cast<int>(std::ceil(sprite.width * scale - 1e-9))) * r.frames;
     r.height = std::max(1, static_cast<int>(std::ceil(sprite.height * scale - 1e-9)));
@@ -27,19 +28,35 @@ const web_canvas::raster* web_canvas::get(const sprite_info& sprite, double scal
 }
 
 bool web_canvas::preload(const sprite_table& sprites, std::string& error) {
-    int w = 0, h = 0;
-    sky_canvas_size(&w, &h);
-    const double scale = screen_layout::fit(w, h).scale;
-    for (const sprite_info& s : sprites.rows())
+    sprites_ = &sprites;
+    for (const sprite_info& s : sprites.rows()) {
+        if (sky_image_exists(std::string(s.name).c_str())) continue;
+        error = "missing image " + std::string(s.name) + ".svg";
+        return false;
+    }
+    return true;
+}
+
+bool web_canvas::warm_one() {
+    if (!sprites_ || !framed_) return false;
+    const auto rows = sprites_->rows();
+    const double scale = xf_.layout().scale;
+    for (std::size_t tried = 0; tried < rows.size(); ++tried) {
+        const sprite_info& s = rows[warm_next_];
+        warm_next_ = (warm_next_ + 1) % rows.size();
+        auto it = rasters_.find(std::string(s.name));
+        if (it != rasters_.end() && (it->second.id == -2 || it->second.scale == scale)) continue;
         get(s, scale);
-    error = error_;
-    return error_.empty();
+        return true;
+    }
+    return false;
 }
 
 void web_canvas::begin_frame() {
     int w = 0, h = 0;
     sky_canvas_size(&w, &h);
     xf_.begin_frame(screen_layout::fit(w, h));
+    framed_ = true;
     sky_canvas_begin();
 }
 

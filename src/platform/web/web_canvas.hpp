@@ -12,8 +12,13 @@ namespace sky {
 
 class web_canvas final : public canvas_backend {
   public:
-    // Rasterises every image now; false with the first missing one named.
+    // Checks that the page has every image; false with the first missing
+    // one named. Each is rasterised when first drawn, or by warm_one().
     bool preload(const sprite_table& sprites, std::string& error);
+    // Rasterises one image not yet made at the current scale; false when
+    // none is left. The page calls it in idle moments, so that a first
+    // draw rarely has to wait for a raster.
+    bool warm_one();
     const std::string& error() const { return error_; }
     const screen_layout& layout() const { return xf_.layout(); }
 
@@ -35,6 +40,9 @@ class web_canvas final : public canvas_backend {
     const raster* get(const sprite_info& sprite, double scale);
 
     view_transform xf_;
+    const sprite_table* sprites_ = nullptr;
+    std::size_t warm_next_ = 0;
+    bool framed_ = false; // the page's size is known once a frame began
     std::unordered_map<std::string, raster> rasters_;
     std::string error_;
 };

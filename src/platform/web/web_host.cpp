@@ -30,20 +30,34 @@ std::unique_ptr<storage> local_storage::open(std::string_view name) {
 }
 
 void web_sound::load(std::span<const sound_effect> effects) {
-    const int rate = sky_audio_rate();
-    if (rate <= 0) return; // no WebAudio: silent
-    for (const sound_effect& e : effects) {
-        if (!e.recipe) continue;
-        const std::vector<std::int16_t> pcm = render(*e.recipe, rate);
-        const std::string name(e.name);
-        const int id = sky_audio_add(name.c_str(), pcm.data(), static_cast<int>(pcm.size()));
-        if (id >= 0) ids_.emplace_back(name, id);
+    rate_ = sky_audio_rate();
+    if (rate_ <= 0) return; // no WebAudio: silent
+    for (const sound_effect& e : effects)
+        if (e.recipe) effects_.push_back({std::string(e.name), e.recipe});
+}
+
+void web_sound::make(effect& e) {
+    const std::vector<std::int16_t> pcm = render(*e.recipe, rate_);
+    e.id = sky_audio_add(e.name.c_str(), pcm.data(), static_cast<int>(pcm.size()));
+}
+
+bool web_sound::warm_one() {
+    for (effect& e : effects_) {
+        if (e.id != -1) continue;
+        make(e);
+        if (e.id < 0) e.id = -2; // the page could not take it: never again
+        return true;
     }
+    return false;
 }
 
 void web_sound::play(std::string_view name) {
-    for (const auto& [n, id] : ids_)
-        if (n == name) return sky_audio_play(id);
+    for (effect& e : effects_) {
+        if (e.name != name) continue;
+        if (e.id == -1) make(e);
+        if (e.id >= 0) sky_audio_play(e.id);
+        return;
+    }
 }
 
 web_host* web_host::current() {

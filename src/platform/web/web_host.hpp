@@ -39,13 +39,26 @@ class local_storage final : public store_place {
     std::vector<std::unique_ptr<local_storage_slot>> slots_;
 };
 
+// Effects are synthesised one by one in quiet moments after the first frame
+// (all at once would hold the first frame back by a good part of a second),
+// or at once when one is played before its turn came.
 class web_sound final : public sound_player {
   public:
     void load(std::span<const sound_effect> effects);
     void play(std::string_view name) override;
+    // Synthesises one more effect; false when all are ready.
+    bool warm_one();
 
   private:
-    std::vector<std::pair<std::string, int>> ids_;
+    struct effect {
+        std::string name;
+        const sound_recipe* recipe;
+        int id = -1; // the page's buffer, once made
+    };
+    void make(effect& e);
+
+    int rate_ = 0;
+    std::vector<effect> effects_;
 };
 
 class web_host final : public window_host {
@@ -56,6 +69,9 @@ class web_host final : public window_host {
     ~web_host() override;
 
     canvas_backend& canvas() override { return canvas_; }
+    // Rasterises one more image ahead of its first draw; false when all are.
+    bool warm_images() { return canvas_.warm_one(); }
+    bool warm_sounds() { return sound_.warm_one(); }
     sound_player& sound() override { return sound_; }
     ad_banner& banner() override { return banner_; }
     bool load_images(const sprite_table& sprites, std::string& error) override {
