@@ -137,6 +137,19 @@ const cases = {
       const after = await firstY(page, 'zupo');
       if (!(after < before - 5)) fail(`no flap: y ${before} -> ${after}`);
       await shot(page, 'play');
+      // Every finger that lands is a tap: a second finger flaps while the first is held.
+      const cdp = await page.createCDPSession();
+      const point = (id, [x, y]) => ({ x, y, id, radiusX: 1, radiusY: 1, force: 1 });
+      const a = await css(page, 120, 300), b = await css(page, 360, 300);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(1, a)] });
+      await new Promise((r) => setTimeout(r, 400));
+      const held = await firstY(page, 'zupo');
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(1, a), point(2, b)] });
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [point(1, a)] });
+      await new Promise((r) => setTimeout(r, 250));
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      const second = await firstY(page, 'zupo');
+      if (!(second < held - 5)) fail(`the second finger did not flap: y ${held} -> ${second}`);
       noProblems(page);
     });
   },
@@ -166,6 +179,33 @@ const cases = {
         `interval median ${median.toFixed(1)} ms, p99 ${p99.toFixed(1)} ms; JS ${jsPerFrame.toFixed(2)} ms a frame`);
       if (rate < 28 || rate > 31) fail(`the game runs at ${rate.toFixed(1)} frames a second`);
       if (median < 25 || median > 42) fail(`frames arrive every ${median} ms`);
+      noProblems(page);
+    });
+  },
+
+  async a_hidden_page_pauses_without_a_burst() {
+    await browse(async (browser, server) => {
+      const page = await open(browser, server.url + '/index.html');
+      const setHidden = (hidden) => page.evaluate((hidden) => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      await new Promise((r) => setTimeout(r, 300));
+      await setHidden(true);
+      const away = await frames(page);
+      await new Promise((r) => setTimeout(r, 1000));
+      const still = await frames(page);
+      if (still !== away) fail(`${still - away} frames ran while the page was hidden`);
+      await setHidden(false);
+      // Back at once: the next frame is due now, the time away is not owed.
+      const back = await page.evaluate(() => new Promise((resolve) => {
+        const f0 = Module._sky_web_frames();
+        requestAnimationFrame(() => requestAnimationFrame(() => resolve(Module._sky_web_frames() - f0)));
+      }));
+      if (back > 2) fail(`${back} frames ran at once on return`);
+      await new Promise((r) => setTimeout(r, 500));
+      const later = (await frames(page)) - still;
+      if (later < 10 || later > 18) fail(`${later} frames in the half second after return`);
       noProblems(page);
     });
   },
