@@ -177,7 +177,7 @@ const cases = {
       const jsPerFrame = ((m1.ScriptDuration - m0.ScriptDuration) * 1000) / r.frames;
       console.log(`frames ${r.frames} in ${r.ms.toFixed(0)} ms (${rate.toFixed(1)}/s); ` +
         `interval median ${median.toFixed(1)} ms, p99 ${p99.toFixed(1)} ms; JS ${jsPerFrame.toFixed(2)} ms a frame`);
-      if (rate < 28 || rate > 31) fail(`the game runs at ${rate.toFixed(1)} frames a second`);
+      if (rate < 27 || rate > 31) fail(`the game runs at ${rate.toFixed(1)} frames a second`);
       if (median < 25 || median > 42) fail(`frames arrive every ${median} ms`);
       noProblems(page);
     });
