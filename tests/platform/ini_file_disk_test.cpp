@@ -61,6 +61,12 @@ class ini_file_disk : public ini_file_test {
     }
 };
 
+// "p0_12": built by appending (GCC 12 at -O3 warns falsely on "p" + s).
+std::string key_of(int who, int i) {
+    std::string key(1, 'p');
+    return key.append(std::to_string(who)).append("_").append(std::to_string(i));
+}
+
 TEST_F(ini_file_disk, two_writers_at_once_never_lose_each_other_s_keys) {
     put("[save1]\nscore=3\n");
     constexpr int writes = 40;
@@ -68,13 +74,13 @@ TEST_F(ini_file_disk, two_writers_at_once_never_lose_each_other_s_keys) {
     ASSERT_TRUE(in_processes(2, [&](int who) {
         ini_file records(file_);
         for (int i = 0; i < writes; ++i)
-            records.write("save1", "p" + std::to_string(who) + "_" + std::to_string(i), i);
+            records.write("save1", key_of(who, i), i);
     }));
     const ini_text text(contents());
     int lost = 0;
     for (int who = 0; who < 2; ++who) {
         for (int i = 0; i < writes; ++i) {
-            const auto v = text.value("save1", "p" + std::to_string(who) + "_" + std::to_string(i));
+            const auto v = text.value("save1", key_of(who, i));
             if (!v || ini_number(*v) != i) ++lost;
         }
     }
