@@ -1,78 +1,93 @@
 #pragma once
-// The game-wide record: every field by the name the game uses. The member
-// initialisers are the start-up values (fields without one start at 0);
-// start-up assigns a fresh record and then loads the record file. The values
-// of each game are set by the play controller when it is created.
+// The game-wide record: every field by the name the game uses, declared once
+// in SKY_GAME_STATE below, which makes both the members and the list the trace
+// prints. The second value is the start-up value; start-up assigns a fresh
+// record and then loads the record file. The values of each game are set by
+// the play controller when it is created.
 #include "platform/runtime/fields.hpp"
 #include "platform/runtime/world.hpp"
+
+// N(name, start-up value) for a number, A(name) for an array that starts empty.
+// The trace prints them in this order.
+#define SKY_GAME_STATE(N, A)                                                                       \
+    /* Play state */                                                                               \
+    N(podemover, 0)                                                                                \
+    N(inicio, 0)                                                                                   \
+    N(pontos, 0)                                                                                   \
+    N(vida, 0)                                                                                     \
+    N(umavidaporjogo, 0)                                                                           \
+    N(umescudoporpartida, 0)                                                                       \
+    N(frames, 0)                                                                                   \
+    N(pontosgameover, 0)                                                                           \
+    N(gravidade, 0)                                                                                \
+    N(impulso, 0)                                                                                  \
+    N(alphapele, 0)                                                                                \
+    N(cor, 0)                                                                                      \
+    N(corp2, 0)                                                                                    \
+    N(eixo, 0)                                                                                     \
+    N(eixop2, 0)                                                                                   \
+    N(eixoai, 0)                                                                                   \
+    N(pulap1, 0)                                                                                   \
+    N(pulap2, 0)                                                                                   \
+    N(rframes, 9000)                                                                               \
+    N(iolhinho, 0)                                                                                 \
+    N(olhinhodec, 0)                                                                               \
+    N(clickinicial, 0)                                                                             \
+    /* Bonus switches and their settings */                                                        \
+    N(bonusextralife, 1)                                                                           \
+    N(bonus5minchallenge, 0)                                                                       \
+    N(soundonoff, 1)                                                                               \
+    N(bonusreset, 0)                                                                               \
+    N(bonusccolors, 0)                                                                             \
+    N(cred, 255)                                                                                   \
+    N(cgreen, 255)                                                                                 \
+    N(cblue, 255)                                                                                  \
+    N(bonustrajectories, 0)                                                                        \
+    N(bonusghost, 0)                                                                               \
+    N(bonusmagicshield, 0)                                                                         \
+    N(bonuscanomaior, 0)                                                                           \
+    N(bonus2xpoints, 0)                                                                            \
+    N(bonusp2, 0)                                                                                  \
+    N(descricao, 0)                                                                                \
+    N(cad01, 1)                                                                                    \
+    N(cad02, 1)                                                                                    \
+    N(cad03, 1)                                                                                    \
+    N(cad04, 1)                                                                                    \
+    N(cad05, 1)                                                                                    \
+    N(cad06, 1)                                                                                    \
+    /* Records and counters */                                                                     \
+    N(recorde, 1)                                                                                  \
+    N(recorde5min, 1)                                                                              \
+    N(timesplayed, 0)                                                                              \
+    N(devicerecord, 1)                                                                             \
+    N(player1vitorias, 0)                                                                          \
+    N(player2vitorias, 0)                                                                          \
+    N(firstload, 1)                                                                                \
+    /* Ghost run: the run being flown (padrao1) and the stored run (padrao2) */                    \
+    N(padrao1f, 0)                                                                                 \
+    A(padrao1t)                                                                                    \
+    N(padrao1tind, 0)                                                                              \
+    N(padrao1tmax, 0)                                                                              \
+    A(padrao1p)                                                                                    \
+    N(padrao1pind, 0)                                                                              \
+    N(padrao1recorde, 0)                                                                           \
+    N(padrao2f, 0)                                                                                 \
+    A(padrao2t)                                                                                    \
+    N(padrao2tind, 0)                                                                              \
+    N(padrao2tmax, 0)                                                                              \
+    A(padrao2p)                                                                                    \
+    N(padrao2pind, 0)                                                                              \
+    N(padrao2pindmax, 0)                                                                           \
+    N(padrao2recorde, 0)
 
 namespace sky {
 
 struct game_state final : world_state {
-    // Play state
-    double podemover = 0;
-    double inicio = 0;
-    double pontos = 0;
-    double vida = 0;
-    double umavidaporjogo = 0;
-    double umescudoporpartida = 0;
-    double frames = 0;
-    double pontosgameover = 0;
-    double gravidade = 0;
-    double impulso = 0;
-    double alphapele = 0;
-    double cor = 0;
-    double corp2 = 0;
-    double eixo = 0;
-    double eixop2 = 0;
-    double eixoai = 0;
-    double pulap1 = 0;
-    double pulap2 = 0;
-    double rframes = 9000;
-    double iolhinho = 0;
-    double olhinhodec = 0;
-    double clickinicial = 0;
-
-    // Bonus switches and their settings
-    double bonusextralife = 1;
-    double bonus5minchallenge = 0;
-    double soundonoff = 1;
-    double bonusreset = 0;
-    double bonusccolors = 0;
-    double cred = 255, cgreen = 255, cblue = 255;
-    double bonustrajectories = 0;
-    double bonusghost = 0;
-    double bonusmagicshield = 0;
-    double bonuscanomaior = 0;
-    double bonus2xpoints = 0;
-    double bonusp2 = 0;
-    double descricao = 0;
-    double cad01 = 1, cad02 = 1, cad03 = 1, cad04 = 1, cad05 = 1, cad06 = 1;
-
-    // Records and counters
-    double recorde = 1;
-    double recorde5min = 1;
-    double timesplayed = 0;
-    double devicerecord = 1;
-    double player1vitorias = 0, player2vitorias = 0;
-    double firstload = 1;
-
-    // Ghost run: the run being flown (padrao1) and the stored run (padrao2).
-    double padrao1f = 0;
-    grow_array padrao1t;
-    double padrao1tind = 0;
-    double padrao1tmax = 0;
-    grow_array padrao1p;
-    double padrao1pind = 0;
-    double padrao1recorde = 0;
-    double padrao2f = 0;
-    grow_array padrao2t;
-    double padrao2tind = 0;
-    double padrao2tmax = 0;
-    grow_array padrao2p;
-    double padrao2pind = 0;
-    double padrao2pindmax = 0;
-    double padrao2recorde = 0;
+#define SKY_STATE_NUMBER_(name, start) double name = start;
+#define SKY_STATE_ARRAY_(name) grow_array name;
+    SKY_GAME_STATE(SKY_STATE_NUMBER_, SKY_STATE_ARRAY_)
+#undef SKY_STATE_NUMBER_
+#undef SKY_STATE_ARRAY_
 
     void fields(field_sink& sink) const override;
 };
