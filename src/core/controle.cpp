@@ -121,7 +121,7 @@ void controle::key_press(world& w, key k) {
         break;
     case key::backspace:
         // The launch after leaving this way shows the maker's splash again.
-        save_record(w, "firstloadd", 1);
+        save_record(w, record_key::firstloadd, 1);
         save_device_record(w);
         w.quit();
         break;

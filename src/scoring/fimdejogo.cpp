@@ -40,24 +40,23 @@ hold_branch branch_now(const game_state& g, bool delay_over) {
 
 // What each branch keeps in the record file, in the order it writes.
 void save_for(world& w, hold_branch b) {
-    const game_state& g = gs(w);
     switch (b) {
     case hold_branch::match:
         // A match: only the win counters and the switch are kept; the whole
         // game starts again from the file.
         w.banner_hide(0);
-        save_record(w, "ponewinn", g.player1vitorias);
-        save_record(w, "ptwowinn", g.player2vitorias);
-        save_record(w, "bonus2pativv", g.bonusp2);
+        save_record(w, record_key::ponewinn);
+        save_record(w, record_key::ptwowinn);
+        save_record(w, record_key::bonus2pativv);
         save_device_record(w);
         break;
     case hold_branch::normal:
         // A normal end, once the count has finished: the record and the XP go to the file.
-        save_record(w, "score", g.recorde);
-        save_record(w, "tp", g.timesplayed);
-        save_record(w, "ponewinn", g.player1vitorias);
-        save_record(w, "ptwowinn", g.player2vitorias);
-        save_record(w, "bonus2pativv", g.bonusp2);
+        save_record(w, record_key::score);
+        save_record(w, record_key::tp);
+        save_record(w, record_key::ponewinn);
+        save_record(w, record_key::ptwowinn);
+        save_record(w, record_key::bonus2pativv);
         w.banner_hide(0);
         save_device_record(w);
         break;

@@ -33,10 +33,9 @@ void leave_two_player(game_state& g) {
 }
 
 void write_two_player(world& w) {
-    const game_state& g = gs(w);
-    save_record(w, "ponewinn", g.player1vitorias);
-    save_record(w, "ptwowinn", g.player2vitorias);
-    save_record(w, "bonus2pativv", g.bonusp2);
+    save_record(w, record_key::ponewinn);
+    save_record(w, record_key::ptwowinn);
+    save_record(w, record_key::bonus2pativv);
 }
 
 // Two players off with the counters back to 0, in memory and in the file.
@@ -126,8 +125,8 @@ void record_reset(world& w, entity& button, game_state& g) {
     if (eq(g.bonus5minchallenge, 0) && eq(g.bonusreset, 0)) {
         click(w);
         g.bonusreset = 1;
-        save_record(w, "score", 1);
-        g.recorde = w.read_number(record_section, "score", 1);
+        save_record(w, record_key::score, 1);
+        load_record(w, record_key::score);
         button.set_alarm(0, 45);
     } else if (eq(g.bonusreset, 1)) {
         click(w);

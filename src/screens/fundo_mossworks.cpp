@@ -22,7 +22,7 @@ void fundo_mossworks::draw(world& w, canvas& c) {
 
 // Seen once: later titles of this run and later launches show no splash.
 void fundo_mossworks::destroy(world& w) {
-    save_record(w, "firstloadd", 0);
+    save_record(w, record_key::firstloadd, 0);
     gs(w).firstload = 0;
 }
 
