@@ -60,10 +60,15 @@ void canvas::image(std::string_view name, double frame, double x, double y, doub
                      static_cast<int>(name.size()), name.data());
         std::abort();
     }
-    const image_op op{s, wrap_frame(frame, s->frames), x, y, xscale, yscale, angle, colour, alpha};
+    image(*s, frame, x, y, xscale, yscale, angle, colour, alpha);
+}
+
+void canvas::image(const sprite_info& s, double frame, double x, double y, double xscale,
+                   double yscale, double angle, rgb colour, double alpha) {
+    const image_op op{&s, wrap_frame(frame, s.frames), x, y, xscale, yscale, angle, colour, alpha};
     if (record_)
         keep({.op = "image",
-              .name = std::string(name),
+              .name = std::string(s.name),
               .frame = static_cast<double>(op.frame),
               .x = x,
               .y = y,
@@ -77,7 +82,7 @@ void canvas::image(std::string_view name, double frame, double x, double y, doub
 
 void canvas::self(const entity& e) {
     if (!e.sprite()) return;
-    image(e.sprite()->name, e.image_index, e.x, e.y, e.image_xscale, e.image_yscale, e.image_angle,
+    image(*e.sprite(), e.image_index, e.x, e.y, e.image_xscale, e.image_yscale, e.image_angle,
           white, e.image_alpha);
 }
 

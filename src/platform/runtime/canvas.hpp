@@ -89,6 +89,9 @@ class canvas {
     // names are a programming error and stop the game with the name.
     void image(std::string_view name, double frame, double x, double y, double xscale = 1,
                double yscale = 1, double angle = 0, rgb colour = white, double alpha = 1);
+    // The same for a sprite already looked up (an entity's own, say).
+    void image(const sprite_info& s, double frame, double x, double y, double xscale = 1,
+               double yscale = 1, double angle = 0, rgb colour = white, double alpha = 1);
     // The entity's own image at its running frame, scale, angle and opacity.
     void self(const entity& e);
     // Text in the current font, alignment, colour and opacity; '\n' breaks lines.

@@ -2,8 +2,10 @@
 // The sprite table: one row per image, the one source for drawing and for
 // collisions. Sizes are in play-area units at scale 1; the mask box is given
 // relative to the image's top-left corner, like the origin.
+#include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace sky {
 
@@ -23,13 +25,17 @@ struct sprite_info {
 
 class sprite_table {
   public:
-    explicit sprite_table(std::span<const sprite_info> rows) : rows_(rows) {}
-    // nullptr when the name is unknown.
+    explicit sprite_table(std::span<const sprite_info> rows);
+    // nullptr when the name is unknown; the first row of a name wins.
     const sprite_info* find(std::string_view name) const;
     std::span<const sprite_info> rows() const { return rows_; }
 
   private:
     std::span<const sprite_info> rows_;
+    // Draws look images up by name many times a frame: an open-addressed
+    // hash of row numbers (-1 empty), twice as many slots as rows or more.
+    std::vector<int> slots_;
+    std::size_t mask_ = 0;
 };
 
 } // namespace sky

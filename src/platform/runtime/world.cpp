@@ -139,7 +139,8 @@ void world::step_frame() {
         }
     });
 
-    SKY_EACH_LIVE(run_input(e));
+    gather_input();
+    if (frame_input_.any) SKY_EACH_LIVE(run_input(e));
     SKY_EACH_LIVE(e.step(*this));
     SKY_EACH_LIVE(run_motion(e));
     SKY_EACH_LIVE({
@@ -162,29 +163,44 @@ void world::step_frame() {
     run_draw();
 }
 
+void world::gather_input() {
+    // Most frames have no finger and no key down: the whole phase is skipped.
+    frame_input& f = frame_input_;
+    f = {};
+    for (int i = 0; i < touch_points; ++i) {
+        const touch_point& t = input_.touch[static_cast<std::size_t>(i)];
+        if (t.pressed) f.pressed[f.pressed_count++] = i;
+        if (t.held && f.held < 0) f.held = i;
+    }
+    for (int k = 0; k < key_count; ++k) {
+        if (input_.key_pressed[static_cast<std::size_t>(k)])
+            f.keys_pressed[f.keys_pressed_count++] = static_cast<key>(k);
+        if (input_.key_held[static_cast<std::size_t>(k)])
+            f.keys_held[f.keys_held_count++] = static_cast<key>(k);
+    }
+    f.any = f.pressed_count > 0 || f.held >= 0 || f.keys_pressed_count > 0 || f.keys_held_count > 0;
+}
+
 void world::run_input(entity& e) {
     // A phone has many fingers: each one that lands is a tap, and any finger
     // resting on the screen holds.
-    for (const touch_point& t : input_.touch) {
-        if (!e.alive_) return;
-        if (!t.pressed) continue;
+    const frame_input& f = frame_input_;
+    for (int i = 0; i < f.pressed_count && e.alive_; ++i) {
+        const touch_point& t = input_.touch[static_cast<std::size_t>(f.pressed[i])];
         if (auto b = e.bbox(); b && inside_box(*b, t.x, t.y)) e.press_image(*this, t.x, t.y);
     }
-    for (const touch_point& t : input_.touch) {
-        if (!e.alive_) return;
-        if (t.pressed) e.press(*this, t.x, t.y);
+    for (int i = 0; i < f.pressed_count && e.alive_; ++i) {
+        const touch_point& t = input_.touch[static_cast<std::size_t>(f.pressed[i])];
+        e.press(*this, t.x, t.y);
     }
-    for (const touch_point& t : input_.touch) {
-        if (!e.alive_) return;
-        if (!t.held) continue;
+    if (f.held >= 0 && e.alive_) {
+        const touch_point& t = input_.touch[static_cast<std::size_t>(f.held)];
         e.held(*this, t.x, t.y);
-        break;
     }
-    for (int k = 0; k < key_count && e.alive_; ++k)
-        if (input_.key_pressed[static_cast<std::size_t>(k)])
-            e.key_press(*this, static_cast<key>(k));
-    for (int k = 0; k < key_count && e.alive_; ++k)
-        if (input_.key_held[static_cast<std::size_t>(k)]) e.key_held(*this, static_cast<key>(k));
+    for (int i = 0; i < f.keys_pressed_count && e.alive_; ++i)
+        e.key_press(*this, f.keys_pressed[i]);
+    for (int i = 0; i < f.keys_held_count && e.alive_; ++i)
+        e.key_held(*this, f.keys_held[i]);
 }
 
 void world::run_motion(entity& e) {

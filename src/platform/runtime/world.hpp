@@ -30,6 +30,7 @@
 // A destroyed entity stays in memory until finish_frame, so references held
 // by a running reaction remain valid, but it takes part in nothing: no later
 // phase, no collision, no query sees it.
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <functional>
@@ -163,6 +164,7 @@ class world {
     int live_count(const kind_info& k) const;
     bucket& bucket_of(const kind_info& k) { return buckets_[&k]; }
     void clear_entities();
+    void gather_input();
     void run_input(entity& e);
     void run_motion(entity& e);
     void run_collisions(entity& e);
@@ -183,6 +185,16 @@ class world {
     };
     std::vector<ring> rings_;
     input_state input_;
+    // This frame's touches and keys, gathered once before the input phase.
+    struct frame_input {
+        std::array<int, touch_points> pressed{};
+        int pressed_count = 0;
+        int held = -1; // the lowest-numbered point that is down
+        std::array<key, key_count> keys_pressed{}, keys_held{};
+        int keys_pressed_count = 0, keys_held_count = 0;
+        bool any = false;
+    };
+    frame_input frame_input_;
     view_set views_;
     null_backend null_backend_;
     canvas canvas_;
