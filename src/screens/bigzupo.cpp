@@ -73,14 +73,17 @@ constexpr std::array<big_palette, 5> big_palettes{{
     {"bigzupo2blue", 0.6, "bigzupo4blue"},
 }};
 
-// One text of several lines, one line per part.
-std::string lines(std::initializer_list<std::string> parts) {
+// One text of several lines, one line per part (made every title frame, so
+// in one allocation).
+std::string lines(std::initializer_list<std::string_view> parts) {
+    std::size_t size = parts.size();
+    for (std::string_view p : parts)
+        size += p.size();
     std::string out;
-    bool first = true;
-    for (const std::string& p : parts) {
-        if (!first) out += '\n';
+    out.reserve(size);
+    for (const std::string_view& p : parts) {
+        if (&p != parts.begin()) out += '\n';
         out += p;
-        first = false;
     }
     return out;
 }

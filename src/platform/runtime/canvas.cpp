@@ -60,11 +60,13 @@ void canvas::image(std::string_view name, double frame, double x, double y, doub
                      static_cast<int>(name.size()), name.data());
         std::abort();
     }
+    if (nowhere_ && !record_) return;
     image(*s, frame, x, y, xscale, yscale, angle, colour, alpha);
 }
 
 void canvas::image(const sprite_info& s, double frame, double x, double y, double xscale,
                    double yscale, double angle, rgb colour, double alpha) {
+    if (nowhere_ && !record_) return;
     const image_op op{&s, wrap_frame(frame, s.frames), x, y, xscale, yscale, angle, colour, alpha};
     if (record_)
         keep({.op = "image",
@@ -87,6 +89,7 @@ void canvas::self(const entity& e) {
 }
 
 void canvas::text(double x, double y, std::string_view s) {
+    if (nowhere_ && !record_) return;
     const text_op op{s, font_, x, y, halign_, valign_, colour_, alpha_};
     if (record_)
         keep({.op = "text",
@@ -102,6 +105,7 @@ void canvas::text(double x, double y, std::string_view s) {
 }
 
 void canvas::rect(double x1, double y1, double x2, double y2) {
+    if (nowhere_ && !record_) return;
     const rect_op op{x1, y1, x2, y2, colour_, alpha_};
     if (record_)
         keep({.op = "rect",

@@ -66,6 +66,9 @@ class canvas_backend {
     // The colour on screen at a play-area point of the current view.
     virtual rgb pixel(double x, double y) = 0;
     virtual void end_frame() = 0;
+    // True for a backend that ignores every draw: the canvas then skips
+    // preparing them (headless runs draw a lot into nothing).
+    virtual bool draws_nothing() const { return false; }
 };
 
 class entity;
@@ -73,7 +76,7 @@ class entity;
 class canvas {
   public:
     canvas(const sprite_table& sprites, canvas_backend& backend)
-        : sprites_(&sprites), backend_(&backend) {}
+        : sprites_(&sprites), backend_(&backend), nowhere_(backend.draws_nothing()) {}
 
     // The persistent drawing state.
     void set_font(font_id f) { font_ = f; }
@@ -99,13 +102,18 @@ class canvas {
     // A filled rectangle in the current colour and opacity.
     void rect(double x1, double y1, double x2, double y2);
     rgb pixel(double x, double y) { return backend_->pixel(x, y); }
+    // False when draws go nowhere and nothing records them.
+    bool drawing() const { return !nowhere_ || record_; }
 
     // Which view is being drawn (0 when views are off).
     int view_index() const { return view_index_; }
     const view& current_view() const { return view_; }
 
     canvas_backend& backend() { return *backend_; }
-    void set_backend(canvas_backend& b) { backend_ = &b; }
+    void set_backend(canvas_backend& b) {
+        backend_ = &b;
+        nowhere_ = b.draws_nothing();
+    }
     void begin_view(int index, const view& v, bool views_on);
     void ring(const ring_op& op);
     // When set, every draw call is also written to this log.
@@ -116,6 +124,7 @@ class canvas {
 
     const sprite_table* sprites_;
     canvas_backend* backend_;
+    bool nowhere_; // the backend draws nothing
     font_id font_ = font_id::score;
     halign halign_ = halign::left;
     valign valign_ = valign::top;
@@ -137,6 +146,7 @@ class null_backend final : public canvas_backend {
     void ring(const ring_op&) override {}
     rgb pixel(double, double) override { return black; }
     void end_frame() override {}
+    bool draws_nothing() const override { return true; }
 };
 
 } // namespace sky

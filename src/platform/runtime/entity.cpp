@@ -49,6 +49,8 @@ void entity::set_alarm(int index, double frames) {
     if (index < 0 || index >= alarm_count) return;
     const double whole = std::round(frames);
     alarms_[static_cast<std::size_t>(index)] = whole >= 1 ? whole : -1;
+    const auto bit = static_cast<std::uint16_t>(1u << index);
+    alarms_on_ = static_cast<std::uint16_t>(whole >= 1 ? alarms_on_ | bit : alarms_on_ & ~bit);
     alarm_set_frame_[static_cast<std::size_t>(index)] = clock_ ? *clock_ : 0;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/runtime/fields.hpp"
 #include "platform/runtime/input.hpp"
@@ -17,21 +18,48 @@ namespace sky {
 
 class world;
 class canvas;
+class entity;
 
 inline constexpr int every_view = -1;
+
+// Which reactions a kind has of its own: the frame skips the others (most
+// kinds have only a few). Alarms count down whether a kind reacts or not.
+struct reaction_set {
+    bool begin_step = true, input = true, step = true, outside = true, end_step = true;
+    bool draw = true; // false: the default draw, only the image
+};
 
 struct kind_info {
     std::string_view name;
     // The one view the kind draws in, or every_view. A kind names its own
     // with `static constexpr int own_view = 1;`; the draw skips the others.
     int own_view = every_view;
+    reaction_set reacts{};
 };
+
+namespace detail {
+template <class M> struct member_class;
+template <class C, class F> struct member_class<F C::*> { using type = C; };
+// True unless the reaction named by the member pointer is entity's own.
+template <class M>
+constexpr bool own_reaction = !std::is_same_v<typename member_class<M>::type, entity>;
+} // namespace detail
 
 // The identity of a kind; one per C++ type.
 template <class T> const kind_info& kind_of() {
     static const kind_info info = [] {
+        using detail::own_reaction;
         kind_info k{T::kind_name};
         if constexpr (requires { T::own_view; }) k.own_view = T::own_view;
+        k.reacts.begin_step = own_reaction<decltype(&T::begin_step)>;
+        k.reacts.input = own_reaction<decltype(&T::press_image)> ||
+                         own_reaction<decltype(&T::press)> || own_reaction<decltype(&T::held)> ||
+                         own_reaction<decltype(&T::key_press)> ||
+                         own_reaction<decltype(&T::key_held)>;
+        k.reacts.step = own_reaction<decltype(&T::step)>;
+        k.reacts.outside = own_reaction<decltype(&T::outside)>;
+        k.reacts.end_step = own_reaction<decltype(&T::end_step)>;
+        k.reacts.draw = own_reaction<decltype(&T::draw)>;
         return k;
     }();
     return info;
@@ -144,6 +172,7 @@ class entity {
     bool alive_ = true;
     std::array<double, alarm_count> alarms_{}; // -1 off
     std::array<std::int64_t, alarm_count> alarm_set_frame_{};
+    std::uint16_t alarms_on_ = 0; // bit i: alarm i is counting, so idle entities cost nothing
     const std::int64_t* clock_ = nullptr; // the world's frame number, for alarms set in it
 };
 

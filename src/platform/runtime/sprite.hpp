@@ -36,6 +36,7 @@ class sprite_table {
     // hash of row numbers (-1 empty), twice as many slots as rows or more.
     std::vector<int> slots_;
     std::size_t mask_ = 0;
+    int shift_ = 61; // 64 - log2(slots)
 };
 
 } // namespace sky

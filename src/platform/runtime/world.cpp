@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/runtime/numeric.hpp"
 
@@ -125,31 +126,34 @@ void world::step_frame() {
         t.y = p.y;
     }
 
-    SKY_EACH_LIVE(e.begin_step(*this));
+    SKY_EACH_LIVE(if (e.kind_->reacts.begin_step) e.begin_step(*this));
 
     SKY_EACH_LIVE({
+        if (e.alarms_on_ == 0) continue;
         for (int a = 0; a < alarm_count && e.alive_; ++a) {
             auto& v = e.alarms_[static_cast<std::size_t>(a)];
             if (v < 1 || e.alarm_set_frame_[static_cast<std::size_t>(a)] >= frame_) continue;
             v -= 1;
             if (v < 1) {
                 v = -1;
+                e.alarms_on_ = static_cast<std::uint16_t>(e.alarms_on_ & ~(1u << a));
                 e.alarm(*this, a);
             }
         }
     });
 
     gather_input();
-    if (frame_input_.any) SKY_EACH_LIVE(run_input(e));
-    SKY_EACH_LIVE(e.step(*this));
+    if (frame_input_.any) SKY_EACH_LIVE(if (e.kind_->reacts.input) run_input(e));
+    SKY_EACH_LIVE(if (e.kind_->reacts.step) e.step(*this));
     SKY_EACH_LIVE(run_motion(e));
     SKY_EACH_LIVE({
+        if (!e.kind_->reacts.outside) continue;
         if (auto b = e.image_box(); b && (b->right <= 0 || b->left >= play_width ||
                                           b->bottom <= 0 || b->top >= play_height))
             e.outside(*this);
     });
     SKY_EACH_LIVE(run_collisions(e));
-    SKY_EACH_LIVE(e.end_step(*this));
+    SKY_EACH_LIVE(if (e.kind_->reacts.end_step) e.end_step(*this));
     SKY_EACH_LIVE({
         if (e.sprite_ && e.image_speed != 0) {
             const double frames = e.sprite_->frames;
@@ -172,7 +176,10 @@ void world::gather_input() {
         if (t.pressed) f.pressed[f.pressed_count++] = i;
         if (t.held && f.held < 0) f.held = i;
     }
-    for (int k = 0; k < key_count; ++k) {
+    // Usually no key is down: two quick scans instead of 56 tests.
+    const bool keys = std::memchr(input_.key_held.data(), true, input_.key_held.size()) ||
+                      std::memchr(input_.key_pressed.data(), true, input_.key_pressed.size());
+    for (int k = 0; keys && k < key_count; ++k) {
         if (input_.key_pressed[static_cast<std::size_t>(k)])
             f.keys_pressed[f.keys_pressed_count++] = static_cast<key>(k);
         if (input_.key_held[static_cast<std::size_t>(k)])
@@ -248,11 +255,25 @@ void world::run_collisions(entity& e) {
 }
 
 void world::run_draw() {
-    draw_order_.clear();
-    for (const auto& e : entities_)
-        if (e->alive_) draw_order_.push_back(e.get());
-    std::stable_sort(draw_order_.begin(), draw_order_.end(),
-                     [](const entity* a, const entity* b) { return a->depth > b->depth; });
+    // The order is kept from frame to frame: the entities made since the last
+    // draw join at the end, and an insertion sort puts the few that moved in
+    // place (by depth, ties in creation order, which is id order).
+    std::size_t first_new = entities_.size();
+    while (first_new > 0 && entities_[first_new - 1]->id_ > last_drawn_id_)
+        --first_new;
+    for (std::size_t i = first_new; i < entities_.size(); ++i)
+        if (entities_[i]->alive_) draw_order_.push_back(entities_[i].get());
+    if (!entities_.empty()) last_drawn_id_ = entities_.back()->id_;
+    const auto before = [](const entity* a, const entity* b) {
+        return a->depth > b->depth || (!(b->depth > a->depth) && a->id_ < b->id_);
+    };
+    for (std::size_t i = 1; i < draw_order_.size(); ++i) {
+        entity* e = draw_order_[i];
+        std::size_t j = i;
+        for (; j > 0 && before(e, draw_order_[j - 1]); --j)
+            draw_order_[j] = draw_order_[j - 1];
+        draw_order_[j] = e;
+    }
 
     canvas_backend& backend = canvas_.backend();
     backend.begin_frame();
@@ -262,7 +283,11 @@ void world::run_draw() {
         const view& vw = views_on ? views_.views[static_cast<std::size_t>(v)] : view{};
         if (views_on && !vw.visible) continue;
         canvas_.begin_view(v, vw, views_on);
+        // A kind's default draw only shows its image: nothing to do when
+        // nothing is drawn.
+        const bool drawing = canvas_.drawing();
         for (entity* e : draw_order_) {
+            if (!drawing && !e->kind_->reacts.draw) continue;
             const int own = e->kind_->own_view;
             if (e->alive_ && e->visible && (own == every_view || own == v)) e->draw(*this, canvas_);
         }
@@ -281,6 +306,7 @@ void world::clear_entities() {
     for (auto& e : entities_)
         e->alive_ = false;
     entities_.clear();
+    draw_order_.clear();
     buckets_.clear();
     rings_.clear();
 }
@@ -291,6 +317,7 @@ void world::finish_frame() {
         // Buckets hold raw pointers: drop the dead from them before freeing.
         for (auto& [k, b] : buckets_)
             std::erase_if(b.members, [](const entity* e) { return !e->alive_; });
+        std::erase_if(draw_order_, [](const entity* e) { return !e->alive_; });
         std::erase_if(entities_, [](const std::unique_ptr<entity>& e) { return !e->alive_; });
     }
     input_.end_frame();

@@ -178,7 +178,8 @@ class world {
     rng random_;
     std::vector<std::unique_ptr<entity>> entities_;
     std::unordered_map<const kind_info*, bucket> buckets_;
-    std::vector<entity*> draw_order_;
+    std::vector<entity*> draw_order_; // live at the last draw, in draw order
+    std::int64_t last_drawn_id_ = 0;  // the newest entity already in draw_order_
     struct ring {
         double x, y;
         int age;
