@@ -1,146 +1,190 @@
 #include "app/trace.hpp"
 
-#include <cmath>
-#include <nlohmann/json.hpp>
-
 namespace sky {
 
 namespace {
 
-using nlohmann::ordered_json;
-
-// Whole numbers print without a decimal point, so "12" reads as the game's 12.
-ordered_json num(double v) {
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15)
-        return static_cast<std::int64_t>(v);
-    if (!std::isfinite(v)) return nullptr;
-    return v;
-}
-
 class json_fields final : public field_sink {
   public:
-    explicit json_fields(ordered_json& o) : o_(o) {}
-    void field(std::string_view name, double value) override { o_[std::string(name)] = num(value); }
+    explicit json_fields(json_line& j) : j_(j) {}
+    void field(std::string_view name, double value) override {
+        j_.key(name);
+        j_.number(value);
+    }
     void array(std::string_view name, const grow_array& values) override {
-        ordered_json a = ordered_json::array();
+        j_.key(name);
+        j_.begin_array();
         for (double v : values.values())
-            a.push_back(num(v));
-        o_[std::string(name)] = std::move(a);
+            j_.number(v);
+        j_.end_array();
     }
 
   private:
-    ordered_json& o_;
+    json_line& j_;
 };
 
-ordered_json colour(rgb c) {
-    return ordered_json::array({c.r, c.g, c.b});
+void number(json_line& j, std::string_view name, double v) {
+    j.key(name);
+    j.number(v);
 }
 
-ordered_json entity_json(const entity& e) {
-    ordered_json o;
-    o["id"] = e.id();
-    o["kind"] = std::string(e.kind().name);
-    o["x"] = num(e.x);
-    o["y"] = num(e.y);
-    o["hspeed"] = num(e.hspeed);
-    o["vspeed"] = num(e.vspeed);
-    o["gravity"] = num(e.gravity);
-    o["gravity_direction"] = num(e.gravity_direction);
-    o["friction"] = num(e.friction);
-    o["image_index"] = num(e.image_index);
-    o["visible"] = e.visible;
-    if (auto b = e.bbox())
-        o["bbox"] = ordered_json::array({num(b->left), num(b->top), num(b->right), num(b->bottom)});
-    else
-        o["bbox"] = nullptr;
-    ordered_json alarms = ordered_json::array();
+void colour(json_line& j, rgb c) {
+    j.key("colour");
+    j.begin_array();
+    j.integer(c.r);
+    j.integer(c.g);
+    j.integer(c.b);
+    j.end_array();
+}
+
+void write_entity(json_line& j, const entity& e) {
+    j.begin_object();
+    j.key("id");
+    j.integer(e.id());
+    j.key("kind");
+    j.string(e.kind().name);
+    number(j, "x", e.x);
+    number(j, "y", e.y);
+    number(j, "hspeed", e.hspeed);
+    number(j, "vspeed", e.vspeed);
+    number(j, "gravity", e.gravity);
+    number(j, "gravity_direction", e.gravity_direction);
+    number(j, "friction", e.friction);
+    number(j, "image_index", e.image_index);
+    j.key("visible");
+    j.boolean(e.visible);
+    j.key("bbox");
+    if (auto b = e.bbox()) {
+        j.begin_array();
+        j.number(b->left);
+        j.number(b->top);
+        j.number(b->right);
+        j.number(b->bottom);
+        j.end_array();
+    } else {
+        j.null();
+    }
+    j.key("alarm");
+    j.begin_array();
     int last = -1;
     for (int i = 0; i < alarm_count; ++i)
         if (e.alarm_value(i) >= 1) last = i;
     for (int i = 0; i <= last; ++i)
-        alarms.push_back(num(e.alarm_value(i)));
-    o["alarm"] = std::move(alarms);
-    ordered_json fields = ordered_json::object();
-    json_fields sink(fields);
+        j.number(e.alarm_value(i));
+    j.end_array();
+    j.key("fields");
+    j.begin_object();
+    json_fields sink(j);
     e.fields(sink);
-    o["fields"] = std::move(fields);
-    return o;
+    j.end_object();
+    j.end_object();
 }
 
-ordered_json draw_json(const draw_record& d) {
-    ordered_json o;
-    o["view"] = d.view;
-    o["op"] = d.op;
+void write_draw(json_line& j, const draw_record& d) {
+    j.begin_object();
+    j.key("view");
+    j.integer(d.view);
+    j.key("op");
+    j.string(d.op);
     if (d.op == "image") {
-        o["name"] = d.name;
-        o["frame"] = num(d.frame);
-        o["x"] = num(d.x);
-        o["y"] = num(d.y);
-        o["xscale"] = num(d.xscale);
-        o["yscale"] = num(d.yscale);
-        o["angle"] = num(d.angle);
-        o["colour"] = colour(d.colour);
-        o["alpha"] = num(d.alpha);
+        j.key("name");
+        j.string(d.name);
+        number(j, "frame", d.frame);
+        number(j, "x", d.x);
+        number(j, "y", d.y);
+        number(j, "xscale", d.xscale);
+        number(j, "yscale", d.yscale);
+        number(j, "angle", d.angle);
+        colour(j, d.colour);
+        number(j, "alpha", d.alpha);
     } else if (d.op == "text") {
-        o["text"] = d.name;
-        o["font"] = d.font;
-        o["x"] = num(d.x);
-        o["y"] = num(d.y);
-        o["halign"] = d.halign;
-        o["valign"] = d.valign;
-        o["colour"] = colour(d.colour);
-        o["alpha"] = num(d.alpha);
+        j.key("text");
+        j.string(d.name);
+        j.key("font");
+        j.string(d.font);
+        number(j, "x", d.x);
+        number(j, "y", d.y);
+        j.key("halign");
+        j.string(d.halign);
+        j.key("valign");
+        j.string(d.valign);
+        colour(j, d.colour);
+        number(j, "alpha", d.alpha);
     } else if (d.op == "rect") {
-        o["x1"] = num(d.x);
-        o["y1"] = num(d.y);
-        o["x2"] = num(d.x2);
-        o["y2"] = num(d.y2);
-        o["colour"] = colour(d.colour);
-        o["alpha"] = num(d.alpha);
+        number(j, "x1", d.x);
+        number(j, "y1", d.y);
+        number(j, "x2", d.x2);
+        number(j, "y2", d.y2);
+        colour(j, d.colour);
+        number(j, "alpha", d.alpha);
     } else {
-        o["x"] = num(d.x);
-        o["y"] = num(d.y);
-        o["age"] = num(d.frame);
+        number(j, "x", d.x);
+        number(j, "y", d.y);
+        number(j, "age", d.frame);
     }
-    return o;
+    j.end_object();
 }
 
 } // namespace
 
 void trace_writer::write_frame(world& w) {
-    ordered_json line;
-    line["frame"] = w.frame();
-    ordered_json state = ordered_json::object();
-    json_fields sink(state);
+    json_line& j = line_;
+    j.clear();
+    j.begin_object();
+    j.key("frame");
+    j.integer(w.frame());
+    j.key("state");
+    j.begin_object();
+    json_fields sink(j);
     w.state_record().fields(sink);
-    line["state"] = std::move(state);
-    ordered_json ents = ordered_json::array();
-    for (const entity* e : w.everything())
-        ents.push_back(entity_json(*e));
-    line["entities"] = std::move(ents);
+    j.end_object();
+    j.key("entities");
+    j.begin_array();
+    w.each_live([&](const entity& e) { write_entity(j, e); });
+    j.end_array();
     const frame_log& log = w.log();
-    line["sounds"] = log.sounds;
-    ordered_json writes = ordered_json::array();
-    for (const auto& s : log.storage)
-        writes.push_back({{"section", s.section}, {"key", s.key}, {"value", num(s.value)}});
-    line["storage"] = std::move(writes);
-    ordered_json banner = ordered_json::array();
+    j.key("sounds");
+    j.begin_array();
+    for (const auto& s : log.sounds)
+        j.string(s);
+    j.end_array();
+    j.key("storage");
+    j.begin_array();
+    for (const auto& s : log.storage) {
+        j.begin_object();
+        j.key("section");
+        j.string(s.section);
+        j.key("key");
+        j.string(s.key);
+        number(j, "value", s.value);
+        j.end_object();
+    }
+    j.end_array();
+    j.key("banner");
+    j.begin_array();
     for (const auto& b : log.banner) {
-        ordered_json c{{"op", b.op}, {"kind", b.kind}};
+        j.begin_object();
+        j.key("op");
+        j.string(b.op);
+        j.key("kind");
+        j.integer(b.kind);
         if (b.op == "show") {
-            c["x"] = num(b.x);
-            c["y"] = num(b.y);
+            number(j, "x", b.x);
+            number(j, "y", b.y);
         }
-        banner.push_back(std::move(c));
+        j.end_object();
     }
-    line["banner"] = std::move(banner);
+    j.end_array();
     if (with_draws_) {
-        ordered_json draws = ordered_json::array();
+        j.key("draw");
+        j.begin_array();
         for (const auto& d : log.draws)
-            draws.push_back(draw_json(d));
-        line["draw"] = std::move(draws);
+            write_draw(j, d);
+        j.end_array();
     }
-    out_ << line.dump() << '\n';
+    j.end_object();
+    j.raw_char('\n');
+    out_.write(j.text().data(), static_cast<std::streamsize>(j.text().size()));
 }
 
 } // namespace sky

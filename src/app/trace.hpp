@@ -3,6 +3,7 @@
 // Tools read these names; keep them stable.
 #include <ostream>
 
+#include "app/json_line.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace sky {
@@ -15,6 +16,7 @@ class trace_writer {
   private:
     std::ostream& out_;
     bool with_draws_;
+    json_line line_; // reused: its buffer keeps its size from frame to frame
 };
 
 } // namespace sky

@@ -109,6 +109,11 @@ class world {
     template <class T> std::vector<T*> all();
     // Every live entity, in creation order.
     std::vector<entity*> everything() const;
+    // The same without a list: f(const entity&) for each.
+    template <class F> void each_live(F&& f) const {
+        for (const auto& e : entities_)
+            if (e->alive_) f(static_cast<const entity&>(*e));
+    }
 
     // --- Game state ----------------------------------------------------
     template <class S> S& state() { return static_cast<S&>(*state_); }

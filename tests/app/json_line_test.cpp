@@ -1,0 +1,87 @@
+// The trace's JSON writer: numbers and strings as the JSON library prints
+// them, read back to the same values, and commas in the right places.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "app/json_line.hpp"
+
+namespace sky {
+namespace {
+
+std::string one_number(double v) {
+    json_line j;
+    j.number(v);
+    return std::string(j.text());
+}
+
+TEST(json_line, numbers_print_as_the_library_prints_them_and_read_back) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct row {
+        double v;
+        const char* text;
+    };
+    const row exact[] = {{0, "0"},
+                         {-0.0, "0"},
+                         {12, "12"},
+                         {-7, "-7"},
+                         {0.8, "0.8"},
+                         {-11.2, "-11.2"},
+                         {388.8, "388.8"},
+                         {1e-05, "1e-05"},
+                         {0.0001, "0.0001"},
+                         {9e15, "9e+15"},
+                         {8.9e15, "8900000000000000"},
+                         {1e300, "1e+300"},
+                         {inf, "null"},
+                         {-inf, "null"},
+                         {std::nan(""), "null"}};
+    for (const row& r : exact)
+        EXPECT_EQ(one_number(r.v), r.text) << r.v;
+    for (double v : {0.1, 1.0 / 3, -2.0 / 3, 123.456, 1e-300, 5e-324, 4.35e15 + 0.5, 0.5,
+                     1.7976931348623157e308, 99.99999999999999}) {
+        const std::string text = one_number(v);
+        EXPECT_EQ(text, nlohmann::json(v).dump()) << v;
+        EXPECT_EQ(nlohmann::json::parse(text).get<double>(), v) << text;
+    }
+}
+
+TEST(json_line, strings_escape_like_the_library_and_nesting_places_commas) {
+    for (std::string_view s : {std::string_view("plain"), std::string_view("two\nlines"),
+                               std::string_view("\"q\" \\ \t\r\b\f"),
+                               std::string_view("\x01\x1f\x7f", 3), std::string_view("")}) {
+        json_line j;
+        j.string(s);
+        EXPECT_EQ(j.text(), nlohmann::json(std::string(s)).dump()) << s;
+    }
+    json_line j;
+    for (int line = 0; line < 2; ++line) { // the buffer is reused line after line
+        j.clear();
+        j.begin_object();
+        j.key("a");
+        j.begin_array();
+        j.end_array();
+        j.key("b");
+        j.begin_array();
+        j.integer(1);
+        j.begin_object();
+        j.end_object();
+        j.begin_array();
+        j.boolean(true);
+        j.null();
+        j.end_array();
+        j.end_array();
+        j.key("c");
+        j.begin_object();
+        j.key("d");
+        j.number(0.5);
+        j.end_object();
+        j.end_object();
+        EXPECT_EQ(j.text(), R"({"a":[],"b":[1,{},[true,null]],"c":{"d":0.5}})");
+    }
+}
+
+} // namespace
+} // namespace sky
