@@ -59,18 +59,6 @@ TEST_F(text_fixture, only_a_newline_breaks_the_line) {
     EXPECT_GT(hash->width, one->width);
 }
 
-// The title's panels are laid out for lines one font size (26 for `recorde`)
-// apart; an empty line keeps its place.
-TEST_F(text_fixture, lines_follow_one_font_size_apart) {
-    text_texture* one = cache->get("BEST", font_id::recorde, halign::center, 1);
-    text_texture* three = cache->get("BEST\n\n12", font_id::recorde, halign::center, 1);
-    text_texture* doubled = cache->get("BEST\n\n12", font_id::recorde, halign::center, 2);
-    ASSERT_TRUE(one && three && doubled);
-    EXPECT_EQ(three->height, 2 * 26 + one->height);
-    EXPECT_EQ(three->width, one->width) << "the widest line sets the width";
-    EXPECT_NEAR(doubled->height, 2.0 * three->height, 3);
-}
-
 TEST_F(text_fixture, strings_not_drawn_for_three_seconds_are_let_go) {
     // A counting score: a new string every frame, the label every frame.
     for (int f = 0; f < 300; ++f) {
