@@ -1,9 +1,5 @@
 #include "platform/sdl/text_cache.hpp"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "platform/window/font_sizes.hpp"
 
 namespace sky {
@@ -11,52 +7,6 @@ namespace sky {
 namespace {
 // Three seconds unused and a string goes.
 constexpr std::int64_t keep_frames = 90;
-
-// Lines follow each other one font size apart, the spacing the title's panels
-// are laid out for (the font's own line skip is about 15% larger and made the
-// title's clock and match counters overlap the lines above them). Each line
-// is white; they are merged by taking the larger opacity, so a descender
-// that reaches into the next line is kept.
-surface_ptr render_lines(TTF_Font* ttf, const std::string& text, halign h, int advance) {
-    std::vector<surface_ptr> lines;
-    int width = 0;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find('\n', start);
-        const std::string line = text.substr(start, end - start);
-        surface_ptr s;
-        if (!line.empty()) {
-            s.reset(TTF_RenderUTF8_Blended(ttf, line.c_str(), SDL_Color{255, 255, 255, 255}));
-            if (s) s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-            if (s) width = std::max(width, s->w);
-        }
-        lines.push_back(std::move(s));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    if (width == 0) return nullptr; // line breaks only: nothing to see
-    const int height = static_cast<int>(lines.size() - 1) * advance + TTF_FontHeight(ttf);
-    surface_ptr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!out) return nullptr;
-    SDL_FillRect(out.get(), nullptr, 0x00ffffff);
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const SDL_Surface* l = lines[k].get();
-        if (!l) continue;
-        const int x0 = h == halign::left     ? 0
-                       : h == halign::center ? (width - l->w) / 2
-                                             : width - l->w;
-        const int y0 = static_cast<int>(k) * advance;
-        for (int y = 0; y < l->h && y0 + y < height; ++y) {
-            const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(l->pixels) +
-                                                              y * l->pitch);
-            auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
-                                                  (y0 + y) * out->pitch) +
-                        x0;
-            for (int x = 0; x < l->w; ++x)
-                if ((src[x] >> 24) > (dst[x] >> 24)) dst[x] = src[x] | 0x00ffffff;
-        }
-    }
-    return out;
-}
 } // namespace
 
 text_cache::text_cache(SDL_Renderer* renderer, std::filesystem::path font_file)
@@ -88,13 +38,13 @@ text_texture* text_cache::get(std::string_view text, font_id f, halign h, double
     }
     TTF_Font* ttf = font(f, pixels);
     if (!ttf) return nullptr;
-    surface_ptr surface;
-    if (std::get<0>(key).find('\n') == std::string::npos)
-        surface.reset(
-            TTF_RenderUTF8_Blended(ttf, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255}));
-    else
-        surface = render_lines(ttf, std::get<0>(key), h, pixels);
-    if (!surface) return nullptr;
+    TTF_SetFontWrappedAlign(ttf, h == halign::left     ? TTF_WRAPPED_ALIGN_LEFT
+                                 : h == halign::center ? TTF_WRAPPED_ALIGN_CENTER
+                                                       : TTF_WRAPPED_ALIGN_RIGHT);
+    // A wrap length of 0 breaks lines at '\n' only.
+    surface_ptr surface(TTF_RenderUTF8_Blended_Wrapped(ttf, std::get<0>(key).c_str(),
+                                                       SDL_Color{255, 255, 255, 255}, 0));
+    if (!surface) return nullptr; // e.g. a text of line breaks only: nothing to see
     texture_ptr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
