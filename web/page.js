@@ -19,7 +19,7 @@
     }
     // The records are already saved: a tap starts again.
     say('Tap to play again');
-    document.addEventListener('pointerdown', function () { location.reload(); }, { once: true });
+    document.addEventListener('pointerup', function () { location.reload(); }, { once: true });
   };
 
   // The SVGs go to the browser a few to a document: each document costs a

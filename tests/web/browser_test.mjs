@@ -29,7 +29,7 @@ async function browse(run) {
   const profile = mkdtempSync(join(tmpdir(), 'skyzupo-chromium-'));
   const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${profile}`];
+    `--user-data-dir=${profile}`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args, headless: true,
@@ -150,6 +150,14 @@ const cases = {
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
       const second = await firstY(page, 'zupo');
       if (!(second < held - 5)) fail(`the second finger did not flap: y ${held} -> ${second}`);
+      // The touches unlocked WebAudio, and the seven effects are synthesised into it.
+      const audio = await page.evaluate(() => ({
+        state: SKY.audio && SKY.audio.state,
+        peaks: SKY.sounds.map((b) => b.getChannelData(0).reduce((m, v) => Math.max(m, Math.abs(v)), 0)),
+      }));
+      if (audio.state !== 'running') fail('WebAudio is ' + audio.state);
+      if (audio.peaks.length !== 7 || audio.peaks.some((p) => p < 0.3 || p > 0.96))
+        fail('sound peaks ' + JSON.stringify(audio.peaks));
       noProblems(page);
     });
   },
