@@ -23,21 +23,29 @@ foreach(dir nlohmann CLI)
   file(CREATE_LINK "/usr/include/${dir}" "${HOST_HEADERS}/${dir}" SYMBOLIC)
 endforeach()
 
-add_executable(skyzupo_node src/app/web/node_main.cpp src/app/cli.cpp src/app/headless.cpp src/app/stop_signal.cpp
-  src/app/input_script.cpp src/app/trace.cpp)
-target_include_directories(skyzupo_node SYSTEM PRIVATE "${HOST_HEADERS}")
-target_compile_definitions(skyzupo_node PRIVATE SKYZUPO_VERSION="${PROJECT_VERSION}")
+# Every piece of the app that does not reach SDL, for the node runner: the
+# command line, the headless runner, the trace, the input scripts.
+file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
+list(FILTER WEB_APP_SOURCES EXCLUDE REGEX "/(main|windowed|windowed_game|headless_desktop)\\.cpp$")
+add_library(skyzupo_app_core STATIC ${WEB_APP_SOURCES})
+target_link_libraries(skyzupo_app_core PUBLIC skyzupo_core)
+target_include_directories(skyzupo_app_core SYSTEM PRIVATE "${HOST_HEADERS}")
+target_compile_definitions(skyzupo_app_core PRIVATE SKYZUPO_VERSION="${PROJECT_VERSION}")
+target_compile_options(skyzupo_app_core PRIVATE -fexceptions)
+
 # The command line reports bad input by exception; the real file system of
 # the machine node runs on holds the records, scripts and traces.
+add_executable(skyzupo_node src/app/web/node_main.cpp)
 target_compile_options(skyzupo_node PRIVATE -fexceptions)
 target_link_options(skyzupo_node PRIVATE -fexceptions -sNODERAWFS=1 -sENVIRONMENT=node
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
-target_link_libraries(skyzupo_node PRIVATE skyzupo_core)
+target_link_libraries(skyzupo_node PRIVATE skyzupo_app_core)
 
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 set(WEB_LIBRARY "${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/library.js")
-add_executable(skyzupo_web src/app/web/web_main.cpp src/app/frame_loop.cpp src/app/frame_clock.cpp src/app/stop_signal.cpp
-  ${WEB_BACKEND_SOURCES})
+# Only the frame loop of the app, built without exceptions, as the page needs none.
+add_executable(skyzupo_web src/app/web/web_main.cpp src/app/frame_loop.cpp src/app/frame_clock.cpp
+  src/app/stop_signal.cpp ${WEB_BACKEND_SOURCES})
 target_link_options(skyzupo_web PRIVATE --js-library "${WEB_LIBRARY}" -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,onRuntimeInitialized]
   "-sEXPORTED_FUNCTIONS=[_main,_sky_web_start,_sky_web_step,_sky_web_frames,_sky_web_count,_sky_web_first_y,_sky_web_pointer,_sky_web_key,_sky_web_visible,_malloc,_free]"
