@@ -18,7 +18,12 @@ void resultadospvp::create(world& w) {
 
 // A crash gives the other player the win; two crashes give nobody one.
 void resultadospvp::alarm(world& w, int index) {
-    if (index != 0) return;
+    if (index == 0) settle(w);
+}
+
+void resultadospvp::settle(world& w) {
+    if (counted_) return;
+    counted_ = true;
     game_state& g = gs(w);
     const bool p1_dead = w.exists<zupo_morreu>(), p2_dead = w.exists<zupo_morreup2>();
     if (p1_dead) g.player2vitorias += 1;

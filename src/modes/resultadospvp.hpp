@@ -14,6 +14,12 @@ struct resultadospvp final : entity {
     void create(world& w) override;
     void alarm(world& w, int index) override;
     void draw(world& w, canvas& c) override;
+    // Counts the win now if the alarm has not yet: a quit in the result's
+    // first frame must not save the counters without it.
+    void settle(world& w);
+
+  private:
+    bool counted_ = false;
 };
 
 } // namespace sky

@@ -125,6 +125,9 @@ void fimdejogo::held(world& w, double, double) {
 // count had run to its end: a new best is never lost to a closed window.
 void fimdejogo::program_end(world& w) {
     game_state& g = gs(w);
+    // The match result counts its win a frame after the panel; leaving
+    // before that would keep the counters without it.
+    if (auto* r = w.first<resultadospvp>()) r->settle(w);
     // Scores are whole, so the count ends on the score itself; its last step
     // lifts the record to it.
     if (lt(g.pontosgameover, g.pontos)) g.pontosgameover = g.pontos - 1;

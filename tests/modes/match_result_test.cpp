@@ -132,5 +132,31 @@ TEST_F(match, a_hold_from_any_finger_after_ninety_frames_restarts_the_whole_game
     EXPECT_EQ(h.count<controleviews>(), 0);
 }
 
+TEST_F(match, leaving_in_the_results_first_frame_keeps_the_win) {
+    const struct {
+        const char* what;
+        int quit_after; // frames after the panel's creation
+        double p1_wins, p2_wins;
+    } cases[] = {
+        {"the window closes right after the panel's frame", 0, 1, 5},
+        {"the window closes a frame later, the win already counted", 1, 1, 5},
+    };
+    for (const auto& c : cases) {
+        begin({{"ponewinn", 1}, {"ptwowinn", 4}});
+        start();
+        wait_for_floor();
+        into_wall(p1);
+        ASSERT_TRUE(h.until([&] { return h.w().exists<fimdejogo>(); }, 200)) << c.what;
+        h.frames(c.quit_after);
+        h.w().quit(); // as the loop does between frames
+        EXPECT_EQ(h.g().player1vitorias, c.p1_wins) << c.what;
+        EXPECT_EQ(h.g().player2vitorias, c.p2_wins) << c.what;
+        EXPECT_EQ(h.store.get("ponewinn"), c.p1_wins) << c.what;
+        EXPECT_EQ(h.store.get("ptwowinn"), c.p2_wins) << c.what;
+        h.frames(2);
+        EXPECT_EQ(h.g().player2vitorias, c.p2_wins) << c.what << ": the win counted twice";
+    }
+}
+
 } // namespace
 } // namespace sky::test
