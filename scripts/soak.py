@@ -4,6 +4,8 @@ checks what must hold in every frame of the trace:
 
 - exactly one body of player one (zupo, zupo_bateu, zupo_sm, zupo_morreu,
   zupo_neutro), and none of them below the world;
+- during a match (while the split-screen controller lives) exactly one body of
+  player two (zupop2, zupo_morreup2), and none outside a match;
 - a bounded number of entities;
 - no NaN or infinity anywhere (the trace writes them as null);
 - the score never falls within a game;
@@ -27,6 +29,10 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 BODIES = {"zupo", "zupo_bateu", "zupo_sm", "zupo_morreu", "zupo_neutro"}
+BODIES_P2 = {"zupop2", "zupo_morreup2"}
+# The bonus switches' grid cells and the colour panel, where "modes" runs tap often.
+GRID = [(x, y) for y in (425, 510, 595) for x in (60, 150, 240, 330, 420)]
+COLOUR_PANEL = (359, 230)
 MAX_ENTITIES = 400  # a busy frame holds a few dozen; this many means a leak
 LOWEST_BODY = 800 + 64  # one body height below the bottom edge
 NUMBER_KEYS = ("x", "y", "hspeed", "vspeed", "gravity", "gravity_direction",
@@ -36,8 +42,10 @@ SANITIZER_MARKS = ("runtime error:", "AddressSanitizer", "LeakSanitizer",
 KEYS = ["Z", "Z", "X", "P", "SPACE"] + [chr(c) for c in range(ord("A"), ord("Z") + 1)]
 
 
-def random_script(rng, frames):
-    """Taps, holds, several fingers and keys, in frame order."""
+def random_script(rng, frames, modes=False):
+    """Taps, holds, several fingers and keys, in frame order. With modes, many
+    taps land on the switch grid and the colour panel, so that every switch
+    combination the exclusions allow gets played."""
     lines = []
     f = rng.randrange(0, 30)
     fingers = set()
@@ -45,7 +53,15 @@ def random_script(rng, frames):
     while f < frames:
         r = rng.random()
         x, y = rng.uniform(-20, 500), rng.uniform(-20, 820)
-        if r < 0.45:  # a tap, often in the start band of the title
+        if modes and r < 0.2 and not button:  # a switch, or a pick of colour
+            if rng.random() < 0.85:
+                cx, cy = rng.choice(GRID)
+                x, y = cx + rng.uniform(-30, 30), cy + rng.uniform(-30, 30)
+            else:
+                x = COLOUR_PANEL[0] + rng.uniform(-110, 110)
+                y = COLOUR_PANEL[1] + rng.uniform(-110, 110)
+            lines.append(f"{f} tap {x:.1f} {y:.1f}")
+        elif r < 0.45:  # a tap, often in the start band of the title
             if rng.random() < 0.3:
                 y = rng.uniform(640, 800)
             if not button:
@@ -59,8 +75,10 @@ def random_script(rng, frames):
                 button = False
         elif r < 0.60 and button:
             lines.append(f"{f} move {x:.1f} {y:.1f}")
-        elif r < 0.75:  # other fingers
+        elif r < 0.75:  # other fingers; in a match often on the pads
             t = rng.randrange(1, 5)
+            if modes and rng.random() < 0.5:
+                x, y = rng.uniform(0, 480), rng.choice((rng.uniform(0, 400), rng.uniform(400, 800)))
             if t in fingers:
                 lines.append(f"{f} touch {t} up")
                 fingers.discard(t)
@@ -75,12 +93,15 @@ def random_script(rng, frames):
     return "\n".join(lines) + "\n"
 
 
-def record_file(rng):
-    """Records from a fresh start to every switch unlocked."""
-    tp = rng.choice((0, 0, 1, 15, 45, 90, 200))
+def record_file(rng, modes=False):
+    """Records from a fresh start to every switch unlocked; a modes run has
+    every switch unlocked and starts in two-player mode half the time."""
+    tp = rng.choice((90, 200, 995)) if modes else rng.choice((0, 0, 1, 15, 45, 90, 200))
     score = rng.choice((1, 1, 5, 30))
-    return (f"[save1]\nscore={score}\ntp={tp}\nponewinn=0\nptwowinn=0\n"
-            f"bonus2pativv={rng.choice((0, 0, 0, 1))}\nfirstloadd={rng.choice((0, 1))}\n"
+    p2 = rng.choice((0, 1)) if modes else rng.choice((0, 0, 0, 1))
+    wins = rng.choice((0, 9, 99)) if modes else 0
+    return (f"[save1]\nscore={score}\ntp={tp}\nponewinn={wins}\nptwowinn={wins}\n"
+            f"bonus2pativv={p2}\nfirstloadd={rng.choice((0, 1))}\n"
             f"devicerecordd={score}\n")
 
 
@@ -98,8 +119,14 @@ def numbers_finite(value):
     return True
 
 
-def check_trace(path):
-    """Returns (frames seen, first broken rule or None)."""
+# Kinds whose frames the summary counts, to show which modes a soak reached.
+MODE_KINDS = ("controleviews", "resultadospvp", "ghostcontrole", "ai", "relogiotik",
+              "escudo", "bt05a", "zupo_sm", "fimdejogo")
+
+
+def check_trace(path, seen_kinds):
+    """Returns (frames seen, first broken rule or None); counts in seen_kinds
+    the frames in which each of MODE_KINDS lived."""
     controle = None
     score = None
     frames = 0
@@ -110,6 +137,8 @@ def check_trace(path):
             frames += 1
             entities = row["entities"]
             state = row["state"]
+            for kind in {e["kind"] for e in entities}.intersection(MODE_KINDS):
+                seen_kinds[kind] = seen_kinds.get(kind, 0) + 1
             if len(entities) > MAX_ENTITIES:
                 return frames, f"frame {frame}: {len(entities)} entities"
             if not numbers_finite(state):
@@ -119,6 +148,11 @@ def check_trace(path):
             if len(bodies) != 1:
                 kinds = [e["kind"] for e in bodies]
                 return frames, f"frame {frame}: {len(bodies)} bodies of player one {kinds}"
+            in_match = any(e["kind"] == "controleviews" for e in entities)
+            bodies_p2 = [e["kind"] for e in entities if e["kind"] in BODIES_P2]
+            if len(bodies_p2) != (1 if in_match else 0):
+                where = "in a match" if in_match else "outside a match"
+                return frames, f"frame {frame}: {len(bodies_p2)} bodies of player two {where} {bodies_p2}"
             for e in entities:
                 if not all(numbers_finite(e[k]) for k in NUMBER_KEYS) or \
                         not numbers_finite(e["fields"]):
@@ -137,16 +171,17 @@ def check_trace(path):
     return frames, None
 
 
-def soak_one(binary, seed, frames, keep):
+def soak_one(binary, seed, frames, keep, modes_share):
     rng = random.Random(seed)
+    modes = rng.random() < modes_share
     work = tempfile.mkdtemp(prefix=f"skyzupo-soak-{seed}-")
     try:
         script = os.path.join(work, "input.txt")
         with open(script, "w", encoding="utf-8") as f:
-            f.write(random_script(rng, frames))
+            f.write(random_script(rng, frames, modes))
         data = os.path.join(work, "data")
         os.mkdir(data)
-        records = record_file(rng)
+        records = record_file(rng, modes)
         for name in (os.path.join(data, "recordes.ini"), os.path.join(work, "recordes.ini.start")):
             with open(name, "w", encoding="utf-8") as f:
                 f.write(records)
@@ -158,13 +193,14 @@ def soak_one(binary, seed, frames, keep):
                              errors="replace", check=False)
         problem = None
         seen = 0
+        kinds = {}
         report = [m for m in SANITIZER_MARKS if m in run.stderr]
         if run.returncode != 0:
             problem = f"exit {run.returncode}"
         elif report:
             problem = "sanitizer report"
         else:
-            seen, problem = check_trace(trace)
+            seen, problem = check_trace(trace, kinds)
         if problem:
             os.makedirs(keep, exist_ok=True)
             kept = os.path.join(keep, f"seed-{seed}")
@@ -174,7 +210,9 @@ def soak_one(binary, seed, frames, keep):
             problem += (f"\n  replay: cp {kept}/recordes.ini.start {kept}/data/recordes.ini && "
                         f"{binary} --headless --frames {frames} --seed {seed} "
                         f"--data-dir {kept}/data --input {kept}/input.txt --trace {kept}/trace.jsonl")
-        return seed, seen, problem
+        if problem:
+            problem = ("(modes) " if modes else "") + problem
+        return seed, seen, problem, kinds
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -186,6 +224,8 @@ def main():
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--frames", type=int, default=1800)
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("JOBS", os.cpu_count() or 2)))
+    parser.add_argument("--modes", type=float, default=0.5,
+                        help="share of seeds that play the switches and the modes")
     parser.add_argument("--keep", default="build/soak-failures",
                         help="where failing seeds keep their input and trace")
     args = parser.parse_args()
@@ -193,15 +233,19 @@ def main():
     seeds = range(args.first_seed, args.first_seed + args.seeds)
     failures = 0
     total = 0
+    kinds = {}
     with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        for seed, seen, problem in pool.map(
-                lambda s: soak_one(args.binary, s, args.frames, args.keep), seeds):
+        for seed, seen, problem, seen_kinds in pool.map(
+                lambda s: soak_one(args.binary, s, args.frames, args.keep, args.modes), seeds):
             total += seen
+            for k, n in seen_kinds.items():
+                kinds[k] = kinds.get(k, 0) + n
             if problem:
                 failures += 1
                 print(f"soak seed {seed}: {problem}", file=sys.stderr)
     print(f"soak {args.binary}: {args.seeds} seeds, {total} frames checked, "
           f"{failures} failing")
+    print("frames with " + ", ".join(f"{k} {kinds.get(k, 0)}" for k in MODE_KINDS))
     return 1 if failures else 0
 
 

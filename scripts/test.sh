@@ -35,6 +35,7 @@ if [ "${CI:-}" = "true" ]; then
   scripts/fuzz.sh 10
   scripts/soak.py --seeds 12
   scripts/soak.py --binary build-asan/skyzupo --seeds 2 --first-seed 1001
+  scripts/soak.py --binary build-asan/skyzupo --seeds 2 --first-seed 2001 --modes 1
 fi
 # The browser build under node and in headless Chromium: in CI (which installs
 # emscripten, chromium and puppeteer-core), or wherever emscripten and chromium are.
