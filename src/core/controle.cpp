@@ -6,6 +6,7 @@
 #include "course/bg0.hpp"
 #include "course/cano.hpp"
 #include "course/cano2.hpp"
+#include "course/scroll.hpp"
 #include "modes/glowp2.hpp"
 #include "platform/runtime/numeric.hpp"
 #include "platform/runtime/world.hpp"
@@ -20,13 +21,12 @@ namespace sky {
 
 namespace {
 
-// Walls come in 40 units beyond the right edge and move left at 6.
+// Walls come in 40 units beyond the right edge and move left with the course.
 constexpr double wall_x = 520;
-constexpr double wall_speed = 6;
 constexpr double frames_per_wall = 50;
 
 template <class Wall> void send_wall(world& w, double y) {
-    w.create<Wall>(wall_x, y).set_motion(180, wall_speed);
+    w.create<Wall>(wall_x, y).set_motion(180, -speed::wall);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace sky {
 
 namespace speed {
 inline constexpr double backdrop = -4; // bg1
-inline constexpr double wall = -6;     // walls, their bodies and halves
+inline constexpr double wall = -6;     // walls, their bodies and halves, marks, the echo ring
 inline constexpr double floor = -7;    // piso
 } // namespace speed
 

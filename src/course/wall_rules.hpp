@@ -11,8 +11,8 @@ namespace sky::wall_rules {
 // A wall starts unscored and carries its two solid bodies along.
 template <class Upper, class Lower, class Wall> void create(world& w, Wall& wall) {
     wall.ativo = 1;
-    w.create<Upper>(wall.x, wall.y).set_motion(180, 6);
-    w.create<Lower>(wall.x, wall.y).set_motion(180, 6);
+    w.create<Upper>(wall.x, wall.y).set_motion(180, -speed::wall);
+    w.create<Lower>(wall.x, wall.y).set_motion(180, -speed::wall);
     wall.killblocks = 0;
 }
 

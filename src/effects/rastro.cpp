@@ -1,13 +1,12 @@
 #include "effects/rastro.hpp"
 
-#include "core/game_state.hpp"
-#include "platform/runtime/numeric.hpp"
+#include "course/scroll.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace sky {
 
 void rastro::step(world& w) {
-    hspeed = truthy(gs(w).podemover) ? -6 : 0;
+    scroll(w, *this, speed::wall);
 }
 
 void rastro::outside(world& w) {

@@ -1,6 +1,6 @@
 #include "player/eco.hpp"
 
-#include "core/game_state.hpp"
+#include "course/scroll.hpp"
 #include "platform/runtime/numeric.hpp"
 #include "platform/runtime/world.hpp"
 #include "player/follow.hpp"
@@ -18,7 +18,7 @@ void eco::begin_step(world& w) {
 }
 
 void eco::step(world& w) {
-    hspeed = truthy(gs(w).podemover) ? -6 : 0;
+    scroll(w, *this, speed::wall);
     i -= 0.1;
     j += 0.4;
     if (lt(i, 0)) w.destroy(*this);
