@@ -1,10 +1,10 @@
 #include "player/body_draw.hpp"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "core/game_state.hpp"
+#include "core/palette.hpp"
 #include "platform/runtime/numeric.hpp"
 
 namespace sky {
@@ -17,18 +17,13 @@ struct palette {
 };
 
 // Palette 0 is the plain white character; 1 to 4 red, green, yellow, blue.
-constexpr std::array<palette, 5> palettes{{
+constexpr std::array<palette, palette_count> palettes{{
     {"zupoanim_pele", "tb"},
     {"zupoanim_pelered", "tb_red"},
     {"zupoanim_pelegreen", "tb_green"},
     {"zupoanim_peleyellow", "tb_yellow"},
     {"zupoanim_peleblue", "tb_blue"},
 }};
-
-std::size_t palette_index(double cor) {
-    const double c = std::round(cor);
-    return c < 0 ? 0 : c > 4 ? 4 : static_cast<std::size_t>(c);
-}
 
 } // namespace
 
@@ -42,7 +37,7 @@ void draw_body(world& w, canvas& c, const entity& body, double palette, const bo
         c.image("zupoanim_pele", look.frame, x, y, 1, 1, a, custom, g.alphapele);
         if (look.back) c.image("tb", look.cont, x, y, 1, 1, a, custom, 1);
     } else {
-        const std::size_t p = palette_index(palette);
+        const std::size_t p = palette_slot(palette);
         // Only palette 0 may leave its (white) skin out.
         if (p != 0 || look.skin) c.image(palettes[p].skin, look.frame, x, y, 1, 1, a);
         if (look.back) c.image(palettes[p].back, look.cont, x, y, 1, 1, a);
@@ -69,9 +64,9 @@ void draw_glow(world& w, canvas& c, const entity& glow, double palette) {
                 make_rgb(g.cred, g.cgreen, g.cblue), 1);
         return;
     }
-    static constexpr std::array<std::string_view, 5> images{"glow", "glow_red", "glow_green",
-                                                            "glow_yellow", "glow_blue"};
-    c.image(images[palette_index(palette)], glow.image_index, glow.x, glow.y);
+    static constexpr std::array<std::string_view, palette_count> images{
+        "glow", "glow_red", "glow_green", "glow_yellow", "glow_blue"};
+    c.image(images[palette_slot(palette)], glow.image_index, glow.x, glow.y);
 }
 
 void start_back_frames(entity& body, double& cont) {

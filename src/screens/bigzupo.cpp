@@ -8,6 +8,7 @@
 
 #include "core/game_state.hpp"
 #include "core/number_text.hpp"
+#include "core/palette.hpp"
 #include "platform/runtime/canvas.hpp"
 #include "platform/runtime/numeric.hpp"
 #include "platform/runtime/world.hpp"
@@ -65,7 +66,7 @@ struct big_palette {
     double colour_alpha;
     std::string_view top_layer;
 };
-constexpr std::array<big_palette, 5> big_palettes{{
+constexpr std::array<big_palette, palette_count> big_palettes{{
     {"bigzupo2", 0.8, "bigzupo4"},
     {"bigzupo2red", 0.8, "bigzupo4red"},
     {"bigzupo2green", 0.8, "bigzupo4green"},
@@ -139,8 +140,7 @@ void bigzupo::draw(world& w, canvas& c) {
         c.image("bigzupo4", 0, x, y);
         c.image("bigzupo4", 0, x, y, 1, 1, 0, custom, 0.8);
     } else {
-        const double p = std::round(g.cor);
-        const big_palette& bp = big_palettes[p < 0 ? 0 : p > 4 ? 4 : static_cast<std::size_t>(p)];
+        const big_palette& bp = big_palettes[palette_slot(g.cor)];
         c.image(bp.colour_layer, 0, x, y, 1, 1, 0, white, bp.colour_alpha);
         c.image(bp.top_layer, 0, x, y);
     }
