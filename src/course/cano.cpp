@@ -17,7 +17,7 @@ void cano::step(world& w) {
 
 void cano::collide(world& w, entity& other) {
     if (other.is<bomb>()) {
-        clearing_rule_b(w, *this, killblocks);
+        burst_on_bomb(w, *this, killblocks);
         return;
     }
     // A normal wall wins over a wide-gap wall it runs into.

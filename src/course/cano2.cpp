@@ -16,7 +16,7 @@ void cano2::step(world& w) {
 }
 
 void cano2::collide(world& w, entity&) {
-    clearing_rule_b(w, *this, killblocks);
+    burst_on_bomb(w, *this, killblocks);
 }
 
 void cano2::outside(world& w) {

@@ -14,13 +14,13 @@ void break_wall(world& w, entity& wall, double& killblocks) {
     w.destroy(wall);
 }
 
-void clearing_rule_a(world& w, entity& wall, double& killblocks) {
+void burst_behind_spinning_body(world& w, entity& wall, double& killblocks) {
     if (!gt(gs(w).vida, 0)) return;
     const zupo_bateu* spinning = w.first<zupo_bateu>();
     if (spinning && le(wall.x, spinning->x)) break_wall(w, wall, killblocks);
 }
 
-void clearing_rule_b(world& w, entity& wall, double& killblocks) {
+void burst_on_bomb(world& w, entity& wall, double& killblocks) {
     if (w.exists<zupo_sm>()) break_wall(w, wall, killblocks);
 }
 

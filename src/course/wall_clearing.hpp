@@ -9,11 +9,11 @@ namespace sky {
 // A wall destroys itself: its bodies are marked to go, then the removal
 // leaves the two halves.
 void break_wall(world& w, entity& wall, double& killblocks);
-// Rule A, each step of a wall: while a spare life is held and the spinning
-// body exists, a wall at or left of that body breaks.
-void clearing_rule_a(world& w, entity& wall, double& killblocks);
-// Rule B, on overlapping a bomb marker: the wall breaks once the return begins.
-void clearing_rule_b(world& w, entity& wall, double& killblocks);
+// Each step of a wall: while a spare life is held and the spinning body
+// exists, a wall at or left of that body breaks.
+void burst_behind_spinning_body(world& w, entity& wall, double& killblocks);
+// On overlapping a bomb marker: the wall breaks once the return begins.
+void burst_on_bomb(world& w, entity& wall, double& killblocks);
 // The halves a removed wall leaves at its position.
 void leave_halves(world& w, const entity& wall);
 

@@ -18,7 +18,7 @@ template <class Upper, class Lower, class Wall> void create(world& w, Wall& wall
 
 template <class Wall> void step(world& w, Wall& wall) {
     scroll(w, wall, speed::wall);
-    clearing_rule_a(w, wall, wall.killblocks);
+    burst_behind_spinning_body(w, wall, wall.killblocks);
 }
 
 // Walls come in at 520, off the right edge: only the left side removes them.

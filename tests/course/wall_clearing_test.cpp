@@ -1,6 +1,6 @@
-// Clearing walls for the return after a hit with a spare life: rule A (walls
-// at or left of the spinning body) and rule B (walls on a bomb once the
-// return begins). Test bodies stand in for the crash states.
+// Clearing walls for the return after a hit with a spare life: walls at or
+// left of the spinning body burst, and walls on a bomb once the return
+// begins. Test bodies stand in for the crash states.
 #include <gtest/gtest.h>
 
 #include "course/bcolisao.hpp"
@@ -28,7 +28,7 @@ class clearing : public ::testing::Test {
     game_harness h;
 };
 
-TEST_F(clearing, rule_a_breaks_the_walls_at_or_left_of_the_spinning_body) {
+TEST_F(clearing, walls_at_or_left_of_the_spinning_body_burst) {
     h.w().create<cano>(100, 400);
     h.w().create<cano2>(240, 400);
     const auto right_id = h.w().create<cano>(400, 300).id();
@@ -44,7 +44,7 @@ TEST_F(clearing, rule_a_breaks_the_walls_at_or_left_of_the_spinning_body) {
     EXPECT_EQ(h.count<bcolisao1>() + h.count<bcolisao2>(), 2) << "only the surviving wall's bodies";
 }
 
-TEST_F(clearing, rule_a_waits_for_a_spare_life_and_a_spinning_body) {
+TEST_F(clearing, bursting_behind_the_body_waits_for_a_spare_life_and_a_spinning_body) {
     h.w().create<cano>(100, 400);
     h.g().vida = 0;
     h.w().create<zupo_bateu>(240, 400);
@@ -57,7 +57,7 @@ TEST_F(clearing, rule_a_waits_for_a_spare_life_and_a_spinning_body) {
     EXPECT_EQ(h.count<cano>(), 1) << "no spinning body";
 }
 
-TEST_F(clearing, rule_b_breaks_walls_on_a_bomb_once_the_return_begins) {
+TEST_F(clearing, walls_on_a_bomb_burst_once_the_return_begins) {
     h.w().create<cano>(300, 400);
     h.w().create<cano2>(420, 400);
     h.w().create<bomb>(300, 400);
