@@ -15,11 +15,11 @@ void particle1::create(world& w) {
     vspeed = -15 + (r.irandom(50) - 50);
     gravity = 0.4;
     gravity_direction = 270;
-    set_alarm(0, 20);
+    set_alarm(life_alarm, 20);
 }
 
 void particle1::alarm(world& w, int index) {
-    if (index == 0) w.destroy(*this);
+    if (index == life_alarm) w.destroy(*this);
 }
 
 void particle1::outside(world& w) {

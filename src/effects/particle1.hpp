@@ -8,6 +8,7 @@ namespace sky {
 
 struct particle1 final : entity {
     static constexpr std::string_view kind_name = "particle1";
+    static constexpr int life_alarm = 0; // goes when it rings
 
     double itamanho = 1; // scale on both axes, 0.5 up to 2.5
     double j = 0;        // 0: its own look, 1: the flap puff's look

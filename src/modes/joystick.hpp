@@ -26,16 +26,17 @@ template <int P> struct joystick final : entity {
     static_assert(P == 1 || P == 2, "one pad per player");
     static constexpr std::string_view kind_name = pad_names[P - 1];
     static constexpr int own_view = P - 1;
+    static constexpr int ready_alarm = 0; // the pad takes touches from then on
 
     double ativa = 0; // 1 once the pad takes touches
 
     joystick() { depth = depth::pads; }
     void create(world&) override {
         ativa = 0;
-        set_alarm(0, 2);
+        set_alarm(ready_alarm, 2);
     }
     void alarm(world&, int index) override {
-        if (index == 0) ativa = 1;
+        if (index == ready_alarm) ativa = 1;
     }
     void step(world& w) override {
         game_state& g = gs(w);

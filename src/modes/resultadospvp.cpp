@@ -13,12 +13,12 @@ namespace sky {
 void resultadospvp::create(world& w) {
     destroy_all<joystickp1>(w);
     destroy_all<joystickp2>(w);
-    set_alarm(0, 1);
+    set_alarm(result_alarm, 1);
 }
 
 // A crash gives the other player the win; two crashes give nobody one.
 void resultadospvp::alarm(world& w, int index) {
-    if (index == 0) settle(w);
+    if (index == result_alarm) settle(w);
 }
 
 void resultadospvp::settle(world& w) {

@@ -9,6 +9,7 @@ namespace sky {
 
 struct resultadospvp final : entity {
     static constexpr std::string_view kind_name = "resultadospvp";
+    static constexpr int result_alarm = 0; // counts the win a frame after the crash
 
     resultadospvp() { depth = depth::match; }
     void create(world& w) override;

@@ -22,11 +22,11 @@ void zupo_morreup2::create(world& w) {
     gravity_direction = 270;
     hspeed = -2;
     vspeed = -10;
-    start_back_frames(*this, cont);
+    start_back_frames(*this, back_frame_alarm, cont);
 }
 
 void zupo_morreup2::alarm(world&, int index) {
-    next_back_frame(*this, index, cont);
+    next_back_frame(*this, back_frame_alarm, index, cont);
 }
 
 // The body turns over, counter-clockwise, until it lies on its back.

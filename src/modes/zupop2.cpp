@@ -20,12 +20,12 @@ void zupop2::create(world& w) {
     p2anim = 0;
     gs(w).eixop2 = 0;
     sobe = 0;
-    start_back_frames(*this, cont);
+    start_back_frames(*this, back_frame_alarm, cont);
     w.create<dummyp2>(x, y);
 }
 
 void zupop2::alarm(world&, int index) {
-    next_back_frame(*this, index, cont);
+    next_back_frame(*this, back_frame_alarm, index, cont);
 }
 
 void zupop2::step(world& w) {

@@ -10,6 +10,8 @@ struct zupop2 final : entity {
     static constexpr std::string_view kind_name = "zupop2";
     static constexpr std::string_view image_name = "zupoanim";
     static constexpr int own_view = 1; // player two's half
+    // The body drawing's back-layer beat runs on it (start_back_frames).
+    static constexpr int back_frame_alarm = 0;
 
     double sobe = 0;   // rising: from a flap until the speed turns downward
     double cont = 0;   // back-layer frame, +1 every 2 frames

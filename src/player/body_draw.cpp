@@ -69,15 +69,15 @@ void draw_glow(world& w, canvas& c, const entity& glow, double palette) {
     c.image(images[palette_slot(palette)], glow.image_index, glow.x, glow.y);
 }
 
-void start_back_frames(entity& body, double& cont) {
+void start_back_frames(entity& body, int alarm, double& cont) {
     cont = 0;
-    body.set_alarm(0, 2);
+    body.set_alarm(alarm, 2);
 }
 
-void next_back_frame(entity& body, int alarm_index, double& cont) {
-    if (alarm_index != 0) return;
+void next_back_frame(entity& body, int alarm, int fired, double& cont) {
+    if (fired != alarm) return;
     cont += 1;
-    body.set_alarm(0, 2);
+    body.set_alarm(alarm, 2);
 }
 
 } // namespace sky

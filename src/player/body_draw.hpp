@@ -32,8 +32,9 @@ void draw_flyer(world& w, canvas& c, const entity& flyer, double palette, double
 // custom colour; it does not turn with the body.
 void draw_glow(world& w, canvas& c, const entity& glow, double palette);
 
-// The back-layer frame `cont` goes up by 1 every 2 frames, on alarm 0.
-void start_back_frames(entity& body, double& cont);
-void next_back_frame(entity& body, int alarm_index, double& cont);
+// The back-layer frame `cont` goes up by 1 every 2 frames, on the alarm the
+// body gives it (each body kind names it `back_frame_alarm`).
+void start_back_frames(entity& body, int alarm, double& cont);
+void next_back_frame(entity& body, int alarm, int fired, double& cont);
 
 } // namespace sky

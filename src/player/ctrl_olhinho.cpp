@@ -10,11 +10,11 @@ void ctrl_olhinho::create(world& w) {
     game_state& g = gs(w);
     g.iolhinho = 0;
     g.olhinhodec = 0;
-    set_alarm(0, 4);
+    set_alarm(blink_alarm, 4);
 }
 
 void ctrl_olhinho::alarm(world& w, int index) {
-    if (index == 0) gs(w).olhinhodec = 1;
+    if (index == blink_alarm) gs(w).olhinhodec = 1;
 }
 
 // A blink shows eye frames 1, 2, 3 on consecutive frames, then the eyes stay
@@ -26,7 +26,7 @@ void ctrl_olhinho::step(world& w) {
     if (gt(g.iolhinho, 3)) {
         g.olhinhodec = 0;
         g.iolhinho = 0;
-        set_alarm(0, w.random().irandom(4) + 3);
+        set_alarm(blink_alarm, w.random().irandom(4) + 3);
     }
 }
 

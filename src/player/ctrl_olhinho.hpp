@@ -7,6 +7,7 @@ namespace sky {
 
 struct ctrl_olhinho final : entity {
     static constexpr std::string_view kind_name = "ctrl_olhinho";
+    static constexpr int blink_alarm = 0; // starts the next blink
 
     void create(world& w) override;
     void alarm(world& w, int index) override;

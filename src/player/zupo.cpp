@@ -73,13 +73,13 @@ void zupo::create(world& w) {
     if (w.exists<zupo_morreu>()) w.destroy(*this);
     gs(w).eixo = 0;
     sobe = 0;
-    start_back_frames(*this, cont);
+    start_back_frames(*this, back_frame_alarm, cont);
     w.create<dummyp1>(x, y);
     p1anim = 0;
 }
 
 void zupo::alarm(world&, int index) {
-    next_back_frame(*this, index, cont);
+    next_back_frame(*this, back_frame_alarm, index, cont);
 }
 
 void zupo::press(world& w, double /*px*/, double py) {

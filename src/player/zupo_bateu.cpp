@@ -17,11 +17,11 @@ void zupo_bateu::create(world&) {
     gravity_direction = 270;
     hspeed = -10;
     vspeed = -12;
-    start_back_frames(*this, cont);
+    start_back_frames(*this, back_frame_alarm, cont);
 }
 
 void zupo_bateu::alarm(world&, int index) {
-    next_back_frame(*this, index, cont);
+    next_back_frame(*this, back_frame_alarm, index, cont);
 }
 
 void zupo_bateu::step(world&) {

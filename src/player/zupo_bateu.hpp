@@ -11,6 +11,8 @@ struct zupo_bateu final : entity {
     static constexpr std::string_view kind_name = "zupo_bateu";
     static constexpr std::string_view image_name = "zupoanim";
     static constexpr int own_view = 0; // player one's half
+    // The body drawing's back-layer beat runs on it (start_back_frames).
+    static constexpr int back_frame_alarm = 0;
 
     double i = 0;    // spin angle, +20 a step from 0
     double cont = 0; // back-layer frame, +1 every 2 frames

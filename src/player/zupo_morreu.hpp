@@ -10,6 +10,8 @@ struct zupo_morreu final : entity {
     static constexpr std::string_view kind_name = "zupo_morreu";
     static constexpr std::string_view image_name = "zupoanim";
     static constexpr int own_view = 0; // player one's half
+    // The body drawing's back-layer beat runs on it (start_back_frames).
+    static constexpr int back_frame_alarm = 0;
 
     double cont = 0; // back-layer frame, +1 every 2 frames
 

@@ -7,12 +7,12 @@
 namespace sky {
 
 void zupo_neutro::create(world& w) {
-    start_back_frames(*this, cont);
+    start_back_frames(*this, back_frame_alarm, cont);
     iii = gs(w).eixo;
 }
 
 void zupo_neutro::alarm(world&, int index) {
-    next_back_frame(*this, index, cont);
+    next_back_frame(*this, back_frame_alarm, index, cont);
 }
 
 void zupo_neutro::draw(world& w, canvas& c) {

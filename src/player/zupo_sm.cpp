@@ -19,11 +19,11 @@ void zupo_sm::create(world& w) {
     sfx(w, "zuposm");
     gs(w).vida = 0; // the spare life is spent now
     hspeed = 10;
-    start_back_frames(*this, cont);
+    start_back_frames(*this, back_frame_alarm, cont);
 }
 
 void zupo_sm::alarm(world&, int index) {
-    next_back_frame(*this, index, cont);
+    next_back_frame(*this, back_frame_alarm, index, cont);
 }
 
 void zupo_sm::step(world& w) {

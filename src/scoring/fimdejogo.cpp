@@ -83,11 +83,11 @@ void fimdejogo::create(world& w) {
     // In a match the banner waits out of sight above the screen.
     w.banner_show(0, 0, truthy(g.bonusp2) ? -999 : 0);
     delay = 1;
-    set_alarm(0, delay_frames);
+    set_alarm(delay_alarm, delay_frames);
 }
 
 void fimdejogo::alarm(world&, int index) {
-    if (index == 0) delay = 0;
+    if (index == delay_alarm) delay = 0;
 }
 
 // One point every third step, with the record following the count.

@@ -9,6 +9,7 @@ namespace sky {
 
 struct fimdejogo final : entity {
     static constexpr std::string_view kind_name = "fimdejogo";
+    static constexpr int delay_alarm = 0; // ends the wait before a hold counts
 
     double i = 0;     // count-up cadence: a point every third step
     double delay = 1; // 1 for the first 90 frames

@@ -92,11 +92,11 @@ std::string lines(std::initializer_list<std::string_view> parts) {
 } // namespace
 
 void bigzupo::create(world&) {
-    set_alarm(0, 60);
+    set_alarm(blink_alarm, 60);
 }
 
 void bigzupo::alarm(world&, int index) {
-    if (index == 0) decremento = 1; // a blink begins
+    if (index == blink_alarm) decremento = 1; // a blink begins
 }
 
 // Any press brings the selection ring back for about 50 draws.
@@ -151,7 +151,7 @@ void bigzupo::draw(world& w, canvas& c) {
         if (gt(iolho, 3)) {
             iolho = 0;
             decremento = 0;
-            set_alarm(0, 90 + w.random().irandom(60));
+            set_alarm(blink_alarm, 90 + w.random().irandom(60));
         }
     }
 

@@ -8,6 +8,7 @@ namespace sky {
 
 struct bigzupo final : entity {
     static constexpr std::string_view kind_name = "bigzupo";
+    static constexpr int blink_alarm = 0; // starts the next blink
 
     double iolho = 0;      // eye frame
     double decremento = 0; // a blink is under way

@@ -14,7 +14,8 @@ void bonus_button_destroy(world& w, int n);
 void bonus_button_draw(world& w, canvas& c, const entity& e, int n);
 // The press branch of button n: bonus_presses.cpp.
 void bonus_press(world& w, entity& e, int n);
-// bt04's alarm 0: the record-reset light goes out.
+// bt04's alarm that puts the record-reset light out.
+inline constexpr int reset_light_alarm = 0;
 void bonus_reset_alarm(world& w);
 
 template <int N> struct bonus_button final : entity {
@@ -26,7 +27,7 @@ template <int N> struct bonus_button final : entity {
     void destroy(world& w) override { bonus_button_destroy(w, N); }
     void press_image(world& w, double, double) override { bonus_press(w, *this, N); }
     void alarm(world& w, int index) override {
-        if (N == 4 && index == 0) bonus_reset_alarm(w);
+        if (N == 4 && index == reset_light_alarm) bonus_reset_alarm(w);
     }
     void draw(world& w, canvas& c) override { bonus_button_draw(w, c, *this, N); }
 };

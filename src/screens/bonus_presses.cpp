@@ -127,7 +127,7 @@ void record_reset(world& w, entity& button, game_state& g) {
         g.bonusreset = 1;
         save_record(w, record_key::score, 1);
         load_record(w, record_key::score);
-        button.set_alarm(0, 45);
+        button.set_alarm(reset_light_alarm, 45);
     } else if (eq(g.bonusreset, 1)) {
         click(w);
         g.bonusreset = 0;

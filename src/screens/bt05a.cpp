@@ -20,7 +20,7 @@ void bt05a::create(world&) {
 void bt05a::held(world& w, double px, double py) {
     const auto b = bbox();
     if (!b || px < b->left || px >= b->right || py < b->top || py >= b->bottom) return;
-    set_alarm(0, close_after);
+    set_alarm(close_alarm, close_after);
     const rgb seen = w.painter().pixel(px, py);
     game_state& g = gs(w);
     g.cred = seen.r;
@@ -31,7 +31,7 @@ void bt05a::held(world& w, double px, double py) {
 }
 
 void bt05a::alarm(world& w, int index) {
-    if (index == 0) w.destroy(*this);
+    if (index == close_alarm) w.destroy(*this);
 }
 
 void bt05a::draw(world&, canvas& c) {

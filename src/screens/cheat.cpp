@@ -31,7 +31,7 @@ void cheat_create(world& w, entity& e, int n) {
         w.destroy(e);
         return;
     }
-    e.set_alarm(0, 2);
+    e.set_alarm(cheat_arm_alarm, 2);
 }
 
 void cheat_press(world& w, entity& e, int n, double armed, double px, double py) {

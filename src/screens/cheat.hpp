@@ -18,6 +18,9 @@ void cheat_press(world& w, entity& e, int n, double armed, double px, double py)
 inline constexpr std::string_view cheat_names[cheat_links + 1] = {
     "", "cheat1", "cheat2", "cheat3", "cheat4", "cheat5", "cheat6", "cheat7"};
 
+// Arms a link two frames after it appears.
+inline constexpr int cheat_arm_alarm = 0;
+
 template <int N> struct cheat final : entity {
     static_assert(N >= 1 && N <= cheat_links, "the chain has seven links");
     static constexpr std::string_view kind_name = cheat_names[N];
@@ -26,7 +29,7 @@ template <int N> struct cheat final : entity {
 
     void create(world& w) override { cheat_create(w, *this, N); }
     void alarm(world&, int index) override {
-        if (index == 0) i = 1;
+        if (index == cheat_arm_alarm) i = 1;
     }
     void press(world& w, double px, double py) override { cheat_press(w, *this, N, i, px, py); }
     SKY_FIELDS(i)

@@ -16,12 +16,12 @@ namespace sky {
 
 void logo::create(world& w) {
     gs(w).clickinicial = 0;
-    set_alarm(0, 1);
+    set_alarm(build_alarm, 1);
 }
 
 // The title is built in the first step of the screen, before anything is drawn.
 void logo::alarm(world& w, int index) {
-    if (index != 0) return;
+    if (index != build_alarm) return;
     w.create<fundo>(0, 0);
     const zupo* z = w.first<zupo>();
     w.create<mira>(z ? z->x : 240, z ? z->y : 400);

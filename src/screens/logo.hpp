@@ -8,6 +8,7 @@ namespace sky {
 
 struct logo final : entity {
     static constexpr std::string_view kind_name = "logo";
+    static constexpr int build_alarm = 0; // builds the title
 
     logo() { depth = depth::title; }
     void create(world& w) override;
