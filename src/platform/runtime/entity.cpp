@@ -1,6 +1,7 @@
 #include "platform/runtime/entity.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "platform/runtime/canvas.hpp"
@@ -46,6 +47,9 @@ std::optional<box> entity::image_box() const {
 }
 
 void entity::set_alarm(int index, double frames) {
+    assert(index >= 0 && index < alarm_count &&
+           "entity::set_alarm(): no such alarm; a kind has alarms 0 to alarm_count - 1, "
+           "named in its declaration (static constexpr int blink_alarm = 0;)");
     if (index < 0 || index >= alarm_count) return;
     const double whole = std::round(frames);
     alarms_[static_cast<std::size_t>(index)] = whole >= 1 ? whole : -1;

@@ -116,6 +116,10 @@ void world::quit() {
 }
 
 void world::step_frame() {
+    assert(!mid_frame_ && "world::step_frame() called twice without finish_frame() between: "
+                          "the dead would never be freed nor restarts run; call advance(), or "
+                          "finish_frame() after each step_frame()");
+    mid_frame_ = true;
     ++frame_;
     log_.clear();
     // Backends give screen positions; the game sees play-area units, through
@@ -312,6 +316,7 @@ void world::clear_entities() {
 }
 
 void world::finish_frame() {
+    mid_frame_ = false;
     if (removed_this_frame_) {
         removed_this_frame_ = false;
         // Buckets hold raw pointers: drop the dead from them before freeing.

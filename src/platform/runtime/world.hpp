@@ -86,6 +86,7 @@ class world {
 
     // Start-up and the first entry to the screen.
     void boot();
+    // A frame's reactions and draw; finish_frame must follow before the next.
     void step_frame();
     void finish_frame();
     // Both halves of a frame.
@@ -116,7 +117,12 @@ class world {
     }
 
     // --- Game state ----------------------------------------------------
-    template <class S> S& state() { return static_cast<S&>(*state_); }
+    template <class S> S& state() {
+        assert(dynamic_cast<S*>(state_.get()) &&
+               "world::state<S>() asked for a type this world does not hold: build the world "
+               "with a std::unique_ptr<S> (the game's is game_state, reached with gs(w))");
+        return static_cast<S&>(*state_);
+    }
     const world_state& state_record() const { return *state_; }
 
     // --- Services ------------------------------------------------------
@@ -211,6 +217,7 @@ class world {
     bool quit_ = false;
     bool removed_this_frame_ = false; // finish_frame has dead entities to free
     bool record_draws_ = false;
+    bool mid_frame_ = false; // step_frame ran, finish_frame not yet
 };
 
 template <class T, class... Args> T& world::create(double x, double y, Args&&... args) {
