@@ -104,10 +104,17 @@ void bigzupo::press(world&, double, double) {
     iselecao = 0.5;
 }
 
+// In this order: the drawing state each part leaves is the next one's.
 void bigzupo::draw(world& w, canvas& c) {
-    game_state& g = gs(w);
+    draw_menu_line(w, c);
+    draw_character(w, c);
+    draw_statistics(w, c);
+}
 
-    // 1. The ring timer.
+// The description of the button last pressed, and the selection ring on that
+// button while the ring timer runs.
+void bigzupo::draw_menu_line(world& w, canvas& c) {
+    const game_state& g = gs(w);
     if (eq(iselecao, 0.5)) ndselecao = 0;
     iselecao -= 0.01;
     if (le(iselecao, 0)) {
@@ -115,7 +122,6 @@ void bigzupo::draw(world& w, canvas& c) {
         iselecao = 0;
     }
 
-    // 2. The description line and the ring on its button.
     const int d = description_index(g.descricao);
     c.set_colour(white);
     c.set_font(font_id::xp);
@@ -127,8 +133,11 @@ void bigzupo::draw(world& w, canvas& c) {
         const cell at = button_cells[static_cast<std::size_t>(ring_on)];
         c.image("selecao", image_index / 2, at.x, at.y);
     }
+}
 
-    // 3.-5. The character in layers, then its palette.
+// The character in layers, its palette, its blink and the shoulder over them.
+void bigzupo::draw_character(world& w, canvas& c) {
+    const game_state& g = gs(w);
     c.image("beta", 0, 480, 0);
     c.image("bigzupo0", 0, x - 20, y + 110);
     c.image("bigzupo1", 0, x, y);
@@ -145,7 +154,7 @@ void bigzupo::draw(world& w, canvas& c) {
         c.image(bp.top_layer, 0, x, y);
     }
 
-    // 6. The blink: eye frames 1, 2, 3, then open for 90 to 150 frames.
+    // The blink: eye frames 1, 2, 3, then open for 90 to 150 frames.
     if (truthy(decremento)) {
         iolho += 1;
         if (gt(iolho, 3)) {
@@ -155,10 +164,12 @@ void bigzupo::draw(world& w, canvas& c) {
         }
     }
 
-    // 7. The shoulder, over the eyes and colours.
     c.image("ombro", 0, x, y);
+}
 
-    // 8. The statistics panel, hidden under the splash and the colour panel.
+// The statistics panel, hidden under the splash and the colour panel.
+void bigzupo::draw_statistics(world& w, canvas& c) {
+    const game_state& g = gs(w);
     if (w.exists<fundo_mossworks>() || w.exists<bt05a>()) return;
     c.set_font(font_id::xp);
     c.set_halign(halign::center);

@@ -22,6 +22,9 @@ struct bigzupo final : entity {
     void alarm(world& w, int index) override;
     void press(world& w, double x, double y) override;
     void draw(world& w, canvas& c) override;
+    void draw_menu_line(world& w, canvas& c);
+    void draw_character(world& w, canvas& c);
+    void draw_statistics(world& w, canvas& c);
     SKY_FIELDS(iolho, decremento, iselecao, ndselecao, minutos, segundos)
 };
 
