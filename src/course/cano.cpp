@@ -8,11 +8,11 @@
 namespace sky {
 
 void cano::create(world& w) {
-    wall_rules::create<bcolisao1, bcolisao2>(w, *this);
+    wall_rules::create<bcolisao1, bcolisao2>(w, *this, ativo, killblocks);
 }
 
 void cano::step(world& w) {
-    wall_rules::step(w, *this);
+    wall_rules::step(w, *this, killblocks);
 }
 
 void cano::collide(world& w, entity& other) {

@@ -8,11 +8,11 @@
 namespace sky {
 
 void cano2::create(world& w) {
-    wall_rules::create<bcolisao3, bcolisao4>(w, *this);
+    wall_rules::create<bcolisao3, bcolisao4>(w, *this, ativo, killblocks);
 }
 
 void cano2::step(world& w) {
-    wall_rules::step(w, *this);
+    wall_rules::step(w, *this, killblocks);
 }
 
 void cano2::collide(world& w, entity&) {

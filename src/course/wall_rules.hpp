@@ -1,6 +1,8 @@
 #pragma once
 // The rules both walls (cano, cano2) share. Each keeps its own bodies, its
-// look and what it does on overlapping the other.
+// look and what it does on overlapping the other. As every shared rule, they
+// take the kind's fields they change by reference; the type parameters only
+// name the bodies to make.
 #include "course/scroll.hpp"
 #include "course/wall_clearing.hpp"
 #include "platform/runtime/numeric.hpp"
@@ -9,16 +11,17 @@
 namespace sky::wall_rules {
 
 // A wall starts unscored and carries its two solid bodies along.
-template <class Upper, class Lower, class Wall> void create(world& w, Wall& wall) {
-    wall.ativo = 1;
+template <class Upper, class Lower>
+void create(world& w, entity& wall, double& ativo, double& killblocks) {
+    ativo = 1;
     w.create<Upper>(wall.x, wall.y).set_motion(180, -speed::wall);
     w.create<Lower>(wall.x, wall.y).set_motion(180, -speed::wall);
-    wall.killblocks = 0;
+    killblocks = 0;
 }
 
-template <class Wall> void step(world& w, Wall& wall) {
+inline void step(world& w, entity& wall, double& killblocks) {
     scroll(w, wall, speed::wall);
-    burst_behind_spinning_body(w, wall, wall.killblocks);
+    burst_behind_spinning_body(w, wall, killblocks);
 }
 
 // Walls come in at 520, off the right edge: only the left side removes them.
