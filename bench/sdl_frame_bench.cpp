@@ -117,7 +117,51 @@ void bare_frame(benchmark::State& state) {
     report(state, times);
 }
 
+// The floor of a drawn frame: the least a frame of play must do, one
+// full-screen opaque picture and 30 small blended quads, then present.
+void floor_frame(benchmark::State& state) {
+    auto p = open_surface(state);
+    if (!p) return;
+    SDL_Renderer* r = p->renderer();
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const int quad = w * 64 / 480;
+    SDL_Texture* back =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* small =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, quad, quad);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                               0xff6080a0);
+    SDL_UpdateTexture(back, nullptr, pixels.data(), w * 4);
+    std::fill(pixels.begin(), pixels.end(), 0x80ffc040);
+    SDL_UpdateTexture(small, nullptr, pixels.data(), quad * 4);
+    SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(small, SDL_BLENDMODE_BLEND);
+    std::vector<double> times;
+    times.reserve(frames_per_run);
+    int frame = 0;
+    for (auto _ : state) {
+        const double start = thread_cpu_us();
+        SDL_RenderCopy(r, back, nullptr, nullptr);
+        for (int i = 0; i < 30; ++i) {
+            const SDL_Rect dst{(i * 97 + frame * 3) % (w - quad), (i * 53) % (h - quad), quad,
+                               quad};
+            SDL_RenderCopy(r, small, nullptr, &dst);
+        }
+        SDL_RenderPresent(r);
+        times.push_back(thread_cpu_us() - start);
+        ++frame;
+    }
+    SDL_DestroyTexture(small);
+    SDL_DestroyTexture(back);
+    report(state, times);
+}
+
 BENCHMARK(game_frame)
+    ->Args({480, 800})
+    ->Args({1080, 1800})
+    ->Iterations(frames_per_run)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(floor_frame)
     ->Args({480, 800})
     ->Args({1080, 1800})
     ->Iterations(frames_per_run)
