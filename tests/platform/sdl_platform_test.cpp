@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,6 +127,87 @@ TEST(sdl_platform, window_frame_is_composed_and_saved_like_an_offscreen_one) {
     EXPECT_EQ(p->canvas().pixel(5, 400), black);
     ASSERT_TRUE(p->save_screenshot(assets / "window.png", error)) << error;
     EXPECT_TRUE(std::filesystem::file_size(assets / "window.png") > 0);
+}
+
+// A click or a touch on the sound switch (play area 240, 425 on the title)
+// lands on it however the window got its size: as opened, dragged to a
+// landscape shape, fullscreen on the desktop (the dummy driver's is 1024 x
+// 768) by F11, and back by Alt+Enter. Each pixel is where that window shows
+// the switch, worked out by hand from its letterbox.
+TEST(sdl_platform, clicks_and_touches_follow_the_window_through_resizes_and_fullscreen) {
+    auto p = open_window(make_test_assets("skyzupo_sdl_window"));
+    ASSERT_TRUE(p);
+    SDL_Window* window = SDL_RenderGetWindow(p->renderer());
+    ASSERT_TRUE(window) << SDL_GetError();
+    const Uint32 id = SDL_GetWindowID(window);
+    input_state in;
+    const auto toggle = [&](Uint16 mod, SDL_Keycode k) {
+        push(key_down(k, mod));
+        EXPECT_TRUE(p->pump_events(in));
+    };
+    struct row {
+        const char* what;
+        std::function<void()> change;
+        bool full;
+        int width, height; // the window's size after the change
+        int x, y;          // the switch's pixel there
+    };
+    const row rows[] = {
+        // 600 x 800: one pixel a unit, bars of 60 at the sides. 1000 x 500:
+        // 0.625, bars of 350. 1024 x 768: 0.96, bars of 281.
+        {"as opened", [] {}, false, 600, 800, 300, 425},
+        {"dragged wider than tall", [&] { SDL_SetWindowSize(window, 1000, 500); }, false, 1000, 500,
+         500, 266},
+        {"fullscreen by F11", [&] { toggle(0, SDLK_F11); }, true, 1024, 768, 511, 408},
+        // The dummy driver leaves the size as it was; a desktop gives the old one back.
+        {"windowed again by Alt+Enter, then portrait",
+         [&] {
+             toggle(KMOD_LALT, SDLK_RETURN);
+             SDL_SetWindowSize(window, 600, 800);
+         },
+         false, 600, 800, 300, 425},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.change();
+        EXPECT_TRUE(p->pump_events(in));
+        EXPECT_EQ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0, r.full);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        ASSERT_EQ(w, r.width);
+        ASSERT_EQ(h, r.height);
+
+        in.end_frame();
+        SDL_Event click{};
+        click.type = SDL_MOUSEBUTTONDOWN;
+        click.button.windowID = id;
+        click.button.button = SDL_BUTTON_LEFT;
+        click.button.x = r.x;
+        click.button.y = r.y;
+        push(click);
+        click.type = SDL_MOUSEBUTTONUP;
+        push(click);
+        EXPECT_TRUE(p->pump_events(in));
+        EXPECT_TRUE(in.touch[0].pressed);
+        EXPECT_NEAR(in.touch[0].screen_x, 240, 1);
+        EXPECT_NEAR(in.touch[0].screen_y, 425, 1);
+
+        // Fingers come as fractions of the window.
+        in.end_frame();
+        SDL_Event touch{};
+        touch.type = SDL_FINGERDOWN;
+        touch.tfinger.windowID = id;
+        touch.tfinger.fingerId = 5;
+        touch.tfinger.x = static_cast<float>(r.x) / static_cast<float>(r.width);
+        touch.tfinger.y = static_cast<float>(r.y) / static_cast<float>(r.height);
+        push(touch);
+        touch.type = SDL_FINGERUP;
+        push(touch);
+        EXPECT_TRUE(p->pump_events(in));
+        EXPECT_TRUE(in.touch[0].pressed);
+        EXPECT_NEAR(in.touch[0].screen_x, 240, 1);
+        EXPECT_NEAR(in.touch[0].screen_y, 425, 1);
+    }
 }
 
 TEST(sdl_platform, no_display_says_so_and_suggests_headless) {
