@@ -107,8 +107,12 @@ constexpr sprite_info rows[] = {
     {"selecao", 84, 84, 42, 42, 4, 0, none, no_mask},
     {"beta", 90, 90, 90, 0, 1, 0, none, no_mask},
     // taphere shows the reticle's frame, so these 2 frames at 0.1 make it blink.
-    // Small: doubled and turned it must clear the description line above it.
-    {"mira", 16, 16, 8, 8, 2, 0.1, none, no_mask},
+    // Small: it turns about (240, 400), inside the sound switch's tile, and
+    // doubled and turned it must stay within that tile.
+    {"mira", 7, 7, 3.5, 3.5, 2, 0.1, none, no_mask},
+    // Under the XP line and the win counters, whose tops are the points given.
+    {"xp_plate", 104, 28, 52, 3, 1, 0, none, no_mask},
+    {"pvp_plate", 88, 34, 44, 3.5, 1, 0, none, no_mask},
     {"taphere", 260, 70, 130, 35, 2, 0, none, no_mask},
     {"ar", 130, 36, 65, 18, 1, 0, none, no_mask},
     {"htp", 200, 36, 100, 18, 1, 0, none, no_mask},

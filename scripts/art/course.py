@@ -141,7 +141,9 @@ def sky_items(gid, warm=False):
     return grad, [rect(0, 0, 480, 800, fill=f"url(#{gid})")]
 
 
-WORDMARK_X, WORDMARK_Y = 310, 56  # spans about x 203..417, y 31..88
+# Centred in the band over the record label and the win counters (from y 49),
+# left of the ribbon: about x 166..314, y 7..46.
+WORDMARK_X, WORDMARK_Y = 240, 25
 
 
 def backdrops():
@@ -180,8 +182,9 @@ def backdrops():
     # the description line's plate: its letters run y 357.5..369.5 (box
     # 356..373); the reticle turning at (240, 400) stays below y 377
     items.append(rect(12, 350.5, 456, 26, rx=13, fill=NAVY, op=0.3))
-    # the game's name, in the free sky between the record label and the ribbon
-    items += wordmark(WORDMARK_X, WORDMARK_Y, 32, 8, shadow=4)
+    # the game's name, in the free sky over the record label and the two
+    # players' win counters, which stand at y 60 on either side of the middle
+    items += wordmark(WORDMARK_X, WORDMARK_Y, 22, 6, shadow=3)
     s.add(0, *items)
     s.save()
 

@@ -2,6 +2,12 @@
 import math
 from lib import *
 
+# Frame sizes of the text plates; their origins in the sprite table put the
+# text's line inside them.
+XP_PLATE = (104, 28)
+PVP_PLATE = (88, 34)
+
+
 def logo():
     s = Svg("logo", 380, 100)
     s.add(0, *wordmark(190, 48, 52, 11))
@@ -116,24 +122,29 @@ def labels():
 
 
 def rings():
-    # Drawn twice round the waiting character at (240, 400), at scale 1 and
-    # at scale 2, each turning its own way. The description line's box ends
-    # at y 373 and the XP line starts at 485: a 16-unit frame, doubled and
-    # turned any way, stays within 23 units of the centre, clear of both.
-    # four arcs with a tick in each gap, white over navy like the labels, so
-    # the turning reads even this small; the second frame tints the ticks gold
-    s = Svg("mira", 16, 16, 2)
+    # Drawn twice about (240, 400), at scale 1 and at scale 2, each turning
+    # its own way. That point lies inside the sound switch's tile (y 389..461),
+    # so the reticle is a small twinkle kept on the switch: a 7-unit frame,
+    # doubled and turned any way, stays within 10 units of the centre. White
+    # over navy like the labels; the second frame turns it gold.
+    s = Svg("mira", 7, 7, 2)
     for k in range(2):
-        under, over = [], []
-        for d in range(4):
-            a0 = d * 90 + 15
-            arc = poly_d(arc_pts(8, 8, 4.6, 4.6, a0, a0 + 60, 8))
-            a = math.radians(d * 90)
-            c, sn = math.cos(a), -math.sin(a)
-            tick = poly_d([(8 + 3.2 * c, 8 + 3.2 * sn), (8 + 6.8 * c, 8 + 6.8 * sn)])
-            under += [path(arc, stroke=NAVY, sw=2.4, op=0.8), path(tick, stroke=NAVY, sw=2.6, op=0.8)]
-            over += [path(arc, stroke="#ffffff", sw=1.0), path(tick, stroke=GOLD if k else "#ffffff", sw=1.2)]
-        s.add(k, *under, *over)
+        star = rounded_star_d(3.5, 3.5, 3.1, 1.2, n=4)
+        s.add(k, path(star, fill=GOLD if k else "#ffffff", stroke=NAVY, sw=0.8))
+    s.save()
+
+    # The XP line (black, centred at x 240 from y 485) runs across the second
+    # row of switches: a white pill under it, just round its line.
+    s = Svg("xp_plate", XP_PLATE[0], XP_PLATE[1])
+    s.add(0, rect(1, 1, XP_PLATE[0] - 2, XP_PLATE[1] - 2, rx=(XP_PLATE[1] - 2) / 2, fill="#ffffff",
+                  stroke=NAVY, sw=2, fop=0.92))
+    s.save()
+
+    # The white win counters in two-player mode sit on the sky and on the
+    # wordmark: a navy pill like the score's under each.
+    s = Svg("pvp_plate", PVP_PLATE[0], PVP_PLATE[1])
+    s.add(0, rect(1, 1, PVP_PLATE[0] - 2, PVP_PLATE[1] - 2, rx=(PVP_PLATE[1] - 2) / 2, fill=NAVY,
+                  fop=0.78, stroke="#ffffff", sw=2, sop=0.6))
     s.save()
 
     s = Svg("selecao", 84, 84, 4)

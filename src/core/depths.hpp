@@ -31,11 +31,14 @@ inline constexpr double match = 140;    // controleviews, resultadospvp
 // The title, over everything
 inline constexpr double title_backdrop = 100; // fundo
 inline constexpr double title_slider = 95;    // fundoslider
-inline constexpr double title = 90;           // bigzupo, mira, labels, hint, logo
+inline constexpr double title = 90;           // bigzupo, labels, hint, logo
 inline constexpr double menu = 80;            // bonus buttons, the colour panel
-inline constexpr double menu_flash = 75;      // nooo, cadeadodead over the buttons
-inline constexpr double cheat = 70;           // the hidden XP spot
-inline constexpr double splash = 60;          // fundo_mossworks
-inline constexpr double notice = 50;          // direitos, direitos_d
+// mira: its XP line stands across the second row of switches, so it draws
+// over them, though under their refusal flashes
+inline constexpr double title_front = 78;
+inline constexpr double menu_flash = 75; // nooo, cadeadodead over the buttons
+inline constexpr double cheat = 70;      // the hidden XP spot
+inline constexpr double splash = 60;     // fundo_mossworks
+inline constexpr double notice = 50;     // direitos, direitos_d
 
 } // namespace sky::depth

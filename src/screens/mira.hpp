@@ -12,7 +12,7 @@ struct mira final : entity {
     double i = 0;  // angle of the small reticle
     double i2 = 0; // angle of the large reticle
 
-    mira() { depth = depth::title; }
+    mira() { depth = depth::title_front; }
     void step(world& w) override;
     void draw(world& w, canvas& c) override;
     SKY_FIELDS(i, i2)

@@ -1,4 +1,5 @@
-// The title reads cleanly: nothing turns across its lines of text, and the
+// The title reads cleanly: nothing turns across its lines of text, the texts
+// that stand on the switches and the wordmark have plates under them, and the
 // rights notice sits centred, clear of the labels around it.
 #include <gtest/gtest.h>
 
@@ -39,6 +40,81 @@ TEST_F(title_look, the_turning_reticles_never_cross_the_description_or_the_xp_li
                     EXPECT_FALSE(overlap(drawn(r), text_area(t)))
                         << "the reticle at scale " << r.xscale << ", angle " << r.angle
                         << " crosses \"" << t.name << "\"";
+        }
+    }
+}
+
+TEST(title_plates, the_xp_line_and_the_win_counters_lie_on_plates_over_whatever_is_under_them) {
+    struct plate_case {
+        const char* name;
+        double x, y; // where the text is drawn
+        const char* plate;
+        bool two_players;
+    };
+    const plate_case cases[] = {
+        {"the XP line", 240, 485, "xp_plate", false},
+        {"the XP line, two players", 240, 485, "xp_plate", true},
+        {"P1's counter", 120, 60, "pvp_plate", true},
+        {"P2's counter", 360, 60, "pvp_plate", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game_harness h(1, {{"firstloadd", 0},
+                           {"bonus2pativv", c.two_players ? 1.0 : 0.0},
+                           {"ponewinn", 3},
+                           {"ptwowinn", 12}});
+        h.w().record_draws(true);
+        show_title(h);
+        h.frames(25); // the labels at rest
+        const auto& draws = h.w().log().draws;
+        const auto at = [&](const draw_record& d) { return d.x == c.x && d.y == c.y; };
+        std::size_t text = draws.size(), plate = draws.size();
+        for (std::size_t k = 0; k < draws.size(); ++k) {
+            if (draws[k].op == "text" && at(draws[k])) text = k;
+            if (draws[k].op == "image" && draws[k].name == c.plate && at(draws[k])) plate = k;
+        }
+        ASSERT_LT(text, draws.size()) << "no text at " << c.x << ", " << c.y;
+        ASSERT_LT(plate, text) << "the plate must be drawn, and under the text";
+        const area letters = text_area(draws[text]);
+        const area under = image_area(h.w().sprites(), draws[plate]);
+        EXPECT_TRUE(under.left <= letters.left && under.right >= letters.right &&
+                    under.top <= letters.top && under.bottom >= letters.bottom)
+            << "the plate does not hold \"" << draws[text].name << "\"";
+        // Every other picture the text touches, the whole-screen backdrop
+        // with its wordmark among them, is drawn before the plate.
+        for (std::size_t k = plate + 1; k < draws.size(); ++k) {
+            if (draws[k].op != "image" || k == text) continue;
+            EXPECT_FALSE(overlap(image_area(h.w().sprites(), draws[k]), letters))
+                << draws[k].name << " at " << draws[k].x << ", " << draws[k].y
+                << " is drawn over \"" << draws[text].name << "\"";
+        }
+        bool on_something = false;
+        for (std::size_t k = 0; k < plate; ++k)
+            on_something |= draws[k].op == "image" && draws[k].name != "fundo" &&
+                            overlap(image_area(h.w().sprites(), draws[k]), letters);
+        if (c.y == 485) {
+            EXPECT_TRUE(on_something) << "the switches were meant to lie under the line";
+        }
+    }
+}
+
+TEST_F(title_look, the_reticle_stays_within_the_sound_switch_at_every_angle) {
+    // It turns about (240, 400), inside the sound switch's tile: were it any
+    // larger it would poke out into the gap under the description line.
+    for (int f = 0; f < 95; ++f) {
+        h.frame();
+        const auto reticles = draws_of(h, "image", "mira");
+        ASSERT_EQ(reticles.size(), 2u);
+        const auto switch_drawn = draws_of(h, "image", "bt03");
+        ASSERT_EQ(switch_drawn.size(), 1u);
+        const area sound = drawn(switch_drawn[0]);
+        for (const draw_record& r : reticles) {
+            const area a = drawn(r);
+            EXPECT_TRUE(a.left >= sound.left && a.right <= sound.right && a.top >= sound.top &&
+                        a.bottom <= sound.bottom)
+                << "the reticle at scale " << r.xscale << ", angle " << r.angle
+                << " reaches out of the sound switch: " << a.left << ".." << a.right << " x "
+                << a.top << ".." << a.bottom;
         }
     }
 }
