@@ -1,4 +1,5 @@
-// Loads the art and the font, then the game. `?seed=N` holds the game still
+// Loads the program, the font and the art, then the game: its first frame
+// needs only the title's images. `?seed=N` holds the game still
 // for tests (they step frames by hand). Registers the service worker so the
 // game starts offline once loaded.
 (function () {
@@ -26,10 +27,20 @@
   // parse, each image a raster of its document's area, so a handful of small
   // documents is quicker than one large one or one per image.
   var perDocument = 8;
+  // What the title draws, read first so that its first frame waits for no
+  // more; the rest are read after that frame. A name missing here only makes
+  // the first frame wait for the rest (the backend never shows a frame with
+  // an image that is not read yet).
+  var firstImages = ['ar', 'beta', 'bg0', 'bigzupo0', 'bigzupo1', 'bigzupo2', 'bigzupo2blue',
+    'bigzupo2green', 'bigzupo2red', 'bigzupo2yellow', 'bigzupo3', 'bigzupo4', 'bigzupo4blue',
+    'bigzupo4green', 'bigzupo4red', 'bigzupo4yellow', 'bt01', 'bt02', 'bt03', 'bt04', 'bt05',
+    'bt06', 'bt07', 'bt08', 'bt09', 'bt10', 'bt11', 'bt_neutro', 'btstart', 'cadeado', 'direitos',
+    'fundo', 'fundo_mossworks', 'fundoslider', 'glow', 'glow_blue', 'glow_green', 'glow_red',
+    'glow_yellow', 'howto', 'htp', 'logo_d', 'mira', 'mossworks', 'ombro', 'tampa', 'taphere'];
+  var art = {};
 
-  function loadArt() {
-    var names = Object.keys(window.skyArtText || {});
-    var art = {};
+  // The documents for these images, each with the names it holds.
+  function documentsOf(names) {
     var documents = [];
     for (var at = 0; at < names.length; at += perDocument) {
       var parts = [], y = 0, width = 0;
@@ -50,17 +61,41 @@
         width + '" height="' + y + '" viewBox="0 0 ' + width + ' ' + y + '">' + parts.join('') + '</svg>';
       documents.push({ svg: svg, names: names.slice(at, at + perDocument) });
     }
+    return documents;
+  }
+
+  function read(documents) {
     return Promise.all(documents.map(function (d) {
       return new Promise(function (resolve, reject) {
         var img = new Image();
         img.onload = function () {
           d.names.forEach(function (n) { art[n].image = img; });
+          // Rasters made while it was read are drawn now.
+          if (window.skyArtArrived) window.skyArtArrived();
           resolve();
         };
         img.onerror = function () { reject(new Error('cannot read the images ' + d.names.join(', '))); };
         img.src = URL.createObjectURL(new Blob([d.svg], { type: 'image/svg+xml' }));
       });
-    })).then(function () { window.skyArt = art; });
+    }));
+  }
+
+  // Every image is known by name at once (the game checks it has them all);
+  // the title's are read first, the rest once `later` resolves.
+  function loadArt(later) {
+    var names = Object.keys(window.skyArtText || {});
+    var first = names.filter(function (n) { return firstImages.indexOf(n) >= 0; });
+    var rest = names.filter(function (n) { return firstImages.indexOf(n) < 0; });
+    var firstDocuments = documentsOf(first), restDocuments = documentsOf(rest);
+    window.skyArt = art;
+    var title = read(firstDocuments).then(function () { performance.mark('sky-art-title'); });
+    var all = Promise.all([title, later]).then(function () { return read(restDocuments); })
+      .then(function () {
+        window.skyArtDone = true;
+        if (window.skyArtArrived) window.skyArtArrived();
+        performance.mark('sky-art');
+      });
+    return { title: title, all: all };
   }
 
   function script(src) {
@@ -80,24 +115,38 @@
     };
   });
 
+  var started;
+  var afterStart = new Promise(function (resolve) { started = resolve; });
+  var loading = script('art.js').then(function () { return loadArt(seed >= 0 ? null : afterStart); });
+
+  var failed = false;
+  function fail(e) {
+    if (failed) return;
+    failed = true;
+    console.error('skyzupo: ' + e.message);
+    say('The game could not load. Check the connection and reload.');
+  }
+  loading.then(function (l) { return l.all; }).catch(fail);
+
   Promise.all([
     // The program first: its code compiles while the art is read.
     script('skyzupo_web.js').then(function () { return ready; })
       .then(function () { performance.mark('sky-program'); }),
-    script('art.js').then(loadArt).then(function () { performance.mark('sky-art'); }),
+    // Held for tests, the game starts with every image read: its frames are
+    // stepped by hand at once. Otherwise the title's images are enough.
+    loading.then(function (l) { return seed >= 0 ? l.all : l.title; }),
     document.fonts.load('20px SkyzupoFont').then(function () { performance.mark('sky-font'); }),
   ]).then(function () {
     Module._sky_web_start(seed);
     performance.mark('sky-started');
+    // The rest of the art is read once the first frame has had its turn.
+    requestAnimationFrame(function () { setTimeout(started, 0); });
     // When the first frame is on screen, for the load-time figure.
     (function first() {
-      if (Module._sky_web_frames() > 0 || seed >= 0) window.skyFirstFrame = performance.now();
+      if (window.skyShown > 0 || seed >= 0) window.skyFirstFrame = performance.now();
       else requestAnimationFrame(first);
     })();
-  }).catch(function (e) {
-    console.error('skyzupo: ' + e.message);
-    say('The game could not load. Check the connection and reload.');
-  });
+  }).catch(fail);
 
   if ('serviceWorker' in navigator && seed < 0) {
     navigator.serviceWorker.register('sw.js').catch(function (e) {

@@ -7,10 +7,16 @@ extern "C" {
 // The canvas's size in device pixels, following the page's size.
 void sky_canvas_size(int* width, int* height);
 void sky_canvas_begin();
+// The frame's drawing is done; while its images are still being read it waits.
+void sky_canvas_end();
+// Whether a frame waits for its images: no frame should run meanwhile.
+int sky_canvas_held();
 void sky_canvas_clip(double x, double y, double width, double height);
-// Whether the page has loaded the named image.
+// Whether the page has the named image, and whether it has read it yet.
 int sky_image_exists(const char* name);
+int sky_image_ready(const char* name);
 // A raster of the named image at this size; -1 when the page has no such image.
+// One made before its image is read is drawn when it is.
 int sky_image_raster(const char* name, int width, int height);
 void sky_image_free(int raster);
 void sky_draw_image(int raster, int sx, int sy, int sw, int sh, double left, double top,

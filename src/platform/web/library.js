@@ -1,7 +1,11 @@
 // The page's half of the web backend: canvas 2D drawing, SVG rasters, text in
 // the game's web font, pointer and key events, WebAudio and local storage.
-// The page (web/page.js) has loaded the art as `skyArt` (decoded images by
-// name) and the font before the program starts.
+// The page (web/page.js) has loaded the font and the art's text before the
+// program starts; the images (`skyArt`, by name) are still being read then.
+// Until all are read (`skyArtDone`), a frame's drawing is kept and done at
+// its end once every image it drew is read, and no new frame runs while one
+// waits: the first frame needs only its own images, and no frame is ever
+// shown with an image missing.
 mergeInto(LibraryManager.library, {
   $SKY: {
     canvas: null,
@@ -9,6 +13,10 @@ mergeInto(LibraryManager.library, {
     rasters: null,
     tinted: null,
     clipped: false,
+    ops: null, // the frame's kept drawing, while the art is still coming
+    needs: null, // the rasters that drawing waits for
+    unfilled: null, // rasters made before their image was read: id -> art
+    held: false, // a frame waits for its images
     audio: null,
     sounds: null,
     font: 'SkyzupoFont',
@@ -21,10 +29,38 @@ mergeInto(LibraryManager.library, {
         SKY.tinted = new Map();
         SKY.rasters = [];
         SKY.sounds = [];
+        SKY.unfilled = new Map();
+        window.skyArtArrived = SKY.fill;
         SKY.canvas = document.getElementById('game');
         SKY.ctx = SKY.canvas.getContext('2d', { alpha: false });
       }
       return SKY.ctx;
+    },
+    // Does a drawing call now, or keeps it for the frame's end.
+    run: function (fn) {
+      if (SKY.ops) SKY.ops.push(fn);
+      else fn();
+    },
+    flush: function () {
+      var ops = SKY.ops;
+      SKY.ops = null;
+      SKY.held = false;
+      for (var i = 0; i < ops.length; i++) ops[i]();
+      window.skyShown = (window.skyShown || 0) + 1;
+    },
+    waiting: function () {
+      return SKY.needs.some(function (id) { return SKY.unfilled.has(id); });
+    },
+    // Images have been read: their early rasters are drawn, and a frame
+    // that waited for them is done.
+    fill: function () {
+      SKY.unfilled.forEach(function (a, id) {
+        if (!a.image) return;
+        var c = SKY.rasters[id];
+        c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, c.width, c.height);
+        SKY.unfilled.delete(id);
+      });
+      if (SKY.held && !SKY.waiting()) SKY.flush();
     },
     rgba: function (r, g, b, a) {
       return 'rgba(' + r + ',' + g + ',' + b + ',' + a / 255 + ')';
@@ -69,29 +105,59 @@ mergeInto(LibraryManager.library, {
 
   sky_canvas_begin__deps: ['$SKY'],
   sky_canvas_begin: function () {
-    var ctx = SKY.context();
-    if (SKY.clipped) ctx.restore();
-    SKY.clipped = false;
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = 1;
-    ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, SKY.canvas.width, SKY.canvas.height);
-    ctx.imageSmoothingEnabled = true;
+    SKY.context();
+    // A frame that waited and is followed by another is never shown.
+    SKY.ops = window.skyArtDone ? null : [];
+    SKY.needs = [];
+    SKY.held = false;
+    SKY.run(function () {
+      var ctx = SKY.ctx;
+      if (SKY.clipped) ctx.restore();
+      SKY.clipped = false;
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, SKY.canvas.width, SKY.canvas.height);
+      ctx.imageSmoothingEnabled = true;
+    });
+  },
+
+  sky_canvas_end__deps: ['$SKY'],
+  sky_canvas_end: function () {
+    if (!SKY.ops) {
+      window.skyShown = (window.skyShown || 0) + 1;
+      return;
+    }
+    if (SKY.waiting()) SKY.held = true;
+    else SKY.flush();
+  },
+
+  sky_canvas_held__deps: ['$SKY'],
+  sky_canvas_held: function () {
+    return SKY.held ? 1 : 0;
   },
 
   sky_canvas_clip__deps: ['$SKY'],
   sky_canvas_clip: function (x, y, w, h) {
-    var ctx = SKY.context();
-    if (SKY.clipped) ctx.restore();
-    ctx.save();
-    ctx.beginPath();
-    ctx.rect(x, y, w, h);
-    ctx.clip();
-    SKY.clipped = true;
+    SKY.context();
+    SKY.run(function () {
+      var ctx = SKY.ctx;
+      if (SKY.clipped) ctx.restore();
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      SKY.clipped = true;
+    });
   },
 
   sky_image_exists: function (name) {
     return (window.skyArt || {})[UTF8ToString(name)] ? 1 : 0;
+  },
+
+  sky_image_ready: function (name) {
+    var a = (window.skyArt || {})[UTF8ToString(name)];
+    return a && a.image ? 1 : 0;
   },
 
   sky_image_raster__deps: ['$SKY'],
@@ -101,8 +167,9 @@ mergeInto(LibraryManager.library, {
     var c = document.createElement('canvas');
     c.width = w;
     c.height = h;
-    c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, w, h);
     SKY.rasters.push(c);
+    if (a.image) c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, w, h);
+    else SKY.unfilled.set(SKY.rasters.length - 1, a);
     // A new raster replaces older tints of a rescaled image in time.
     if (SKY.rasters.length % 64 === 0) SKY.tinted.clear();
     return SKY.rasters.length - 1;
@@ -111,26 +178,31 @@ mergeInto(LibraryManager.library, {
   sky_image_free__deps: ['$SKY'],
   sky_image_free: function (id) {
     SKY.rasters[id] = null;
+    SKY.unfilled.delete(id);
   },
 
   sky_draw_image__deps: ['$SKY'],
   sky_draw_image: function (id, sx, sy, sw, sh, l, t, w, h, cx, cy, angle, fx, fy, r, g, b, a) {
-    var ctx = SKY.context();
-    var src = r === 255 && g === 255 && b === 255 ? SKY.rasters[id] : SKY.tint(id, r, g, b);
-    ctx.globalAlpha = a / 255;
-    if (!fx && !fy && angle > -1e-9 && angle < 1e-9) {
-      ctx.drawImage(src, sx, sy, sw, sh, l, t, w, h);
-    } else {
-      // Mirrored within its box, then turned about the drawing point.
-      ctx.save();
-      ctx.translate(cx, cy);
-      ctx.rotate((-angle * Math.PI) / 180);
-      ctx.translate(l - cx + w / 2, t - cy + h / 2);
-      ctx.scale(fx ? -1 : 1, fy ? -1 : 1);
-      ctx.drawImage(src, sx, sy, sw, sh, -w / 2, -h / 2, w, h);
-      ctx.restore();
-    }
-    ctx.globalAlpha = 1;
+    SKY.context();
+    if (SKY.ops) SKY.needs.push(id);
+    SKY.run(function () {
+      var ctx = SKY.ctx;
+      var src = r === 255 && g === 255 && b === 255 ? SKY.rasters[id] : SKY.tint(id, r, g, b);
+      ctx.globalAlpha = a / 255;
+      if (!fx && !fy && angle > -1e-9 && angle < 1e-9) {
+        ctx.drawImage(src, sx, sy, sw, sh, l, t, w, h);
+      } else {
+        // Mirrored within its box, then turned about the drawing point.
+        ctx.save();
+        ctx.translate(cx, cy);
+        ctx.rotate((-angle * Math.PI) / 180);
+        ctx.translate(l - cx + w / 2, t - cy + h / 2);
+        ctx.scale(fx ? -1 : 1, fy ? -1 : 1);
+        ctx.drawImage(src, sx, sy, sw, sh, -w / 2, -h / 2, w, h);
+        ctx.restore();
+      }
+      ctx.globalAlpha = 1;
+    });
   },
 
   sky_text_measure__deps: ['$SKY'],
@@ -146,42 +218,56 @@ mergeInto(LibraryManager.library, {
 
   sky_draw_text__deps: ['$SKY'],
   sky_draw_text: function (text, px, align, left, top, width, r, g, b, a) {
-    var ctx = SKY.context();
-    ctx.font = px + 'px ' + SKY.font;
-    ctx.textBaseline = 'alphabetic';
-    ctx.textAlign = align === 0 ? 'left' : align === 1 ? 'center' : 'right';
-    ctx.fillStyle = SKY.rgba(r, g, b, a);
-    var x = align === 0 ? left : align === 1 ? left + width / 2 : left + width;
+    SKY.context();
     var lines = UTF8ToString(text).split('\n');
-    var skip = Math.ceil(SKY.lineSkip * px);
-    var base = top + Math.ceil(SKY.ascent * px);
-    for (var i = 0; i < lines.length; i++) ctx.fillText(lines[i], x, base + i * skip);
+    SKY.run(function () {
+      var ctx = SKY.ctx;
+      ctx.font = px + 'px ' + SKY.font;
+      ctx.textBaseline = 'alphabetic';
+      ctx.textAlign = align === 0 ? 'left' : align === 1 ? 'center' : 'right';
+      ctx.fillStyle = SKY.rgba(r, g, b, a);
+      var x = align === 0 ? left : align === 1 ? left + width / 2 : left + width;
+      var skip = Math.ceil(SKY.lineSkip * px);
+      var base = top + Math.ceil(SKY.ascent * px);
+      for (var i = 0; i < lines.length; i++) ctx.fillText(lines[i], x, base + i * skip);
+    });
   },
 
   sky_fill_quad__deps: ['$SKY'],
   sky_fill_quad: function (xy, r, g, b, a) {
-    var ctx = SKY.context();
+    SKY.context();
     var p = xy >> 3;
-    ctx.fillStyle = SKY.rgba(r, g, b, a);
-    ctx.beginPath();
-    ctx.moveTo(HEAPF64[p], HEAPF64[p + 1]);
-    for (var i = 1; i < 4; i++) ctx.lineTo(HEAPF64[p + 2 * i], HEAPF64[p + 2 * i + 1]);
-    ctx.closePath();
-    ctx.fill();
+    // Read now: the memory is the caller's.
+    var q = Array.prototype.slice.call(HEAPF64.subarray(p, p + 8));
+    SKY.run(function () {
+      var ctx = SKY.ctx;
+      ctx.fillStyle = SKY.rgba(r, g, b, a);
+      ctx.beginPath();
+      ctx.moveTo(q[0], q[1]);
+      for (var i = 1; i < 4; i++) ctx.lineTo(q[2 * i], q[2 * i + 1]);
+      ctx.closePath();
+      ctx.fill();
+    });
   },
 
   sky_fill_ring__deps: ['$SKY'],
   sky_fill_ring: function (x, y, ox, oy, ix, iy, a) {
-    var ctx = SKY.context();
-    ctx.fillStyle = SKY.rgba(255, 255, 255, a);
-    ctx.beginPath();
-    ctx.ellipse(x, y, ox, oy, 0, 0, 2 * Math.PI);
-    ctx.ellipse(x, y, Math.max(0, ix), Math.max(0, iy), 0, 0, 2 * Math.PI, true);
-    ctx.fill('evenodd');
+    SKY.context();
+    SKY.run(function () {
+      var ctx = SKY.ctx;
+      ctx.fillStyle = SKY.rgba(255, 255, 255, a);
+      ctx.beginPath();
+      ctx.ellipse(x, y, ox, oy, 0, 0, 2 * Math.PI);
+      ctx.ellipse(x, y, Math.max(0, ix), Math.max(0, iy), 0, 0, 2 * Math.PI, true);
+      ctx.fill('evenodd');
+    });
   },
 
   sky_read_pixel__deps: ['$SKY'],
   sky_read_pixel: function (x, y) {
+    // The game reads what it drew: the kept drawing is done first (only
+    // the colour panel reads, long after the art is in).
+    if (SKY.ops) SKY.flush();
     var d = SKY.context().getImageData(x, y, 1, 1).data;
     return (d[0] << 16) | (d[1] << 8) | d[2];
   },

@@ -46,6 +46,8 @@ bool web_canvas::warm_one() {
         warm_next_ = (warm_next_ + 1) % rows.size();
         auto it = rasters_.find(std::string(s.name));
         if (it != rasters_.end() && (it->second.id == -2 || it->second.scale == scale)) continue;
+        // Made now, it would be drawn all at once with the rest when they arrive.
+        if (!sky_image_ready(std::string(s.name).c_str())) continue;
         get(s, scale);
         return true;
     }
@@ -58,6 +60,10 @@ void web_canvas::begin_frame() {
     xf_.begin_frame(screen_layout::fit(w, h));
     framed_ = true;
     sky_canvas_begin();
+}
+
+void web_canvas::end_frame() {
+    sky_canvas_end();
 }
 
 void web_canvas::begin_view(int, const view& v, bool views_on) {

@@ -16,8 +16,9 @@ class web_canvas final : public canvas_backend {
     // one named. Each is rasterised when first drawn, or by warm_one().
     bool preload(const sprite_table& sprites, std::string& error);
     // Rasterises one image not yet made at the current scale; false when
-    // none is left. The page calls it in idle moments, so that a first
-    // draw rarely has to wait for a raster.
+    // none is left (images the page has not read yet wait their turn).
+    // The page calls it in idle moments, so that a first draw rarely has
+    // to wait for a raster.
     bool warm_one();
     const std::string& error() const { return error_; }
     const screen_layout& layout() const { return xf_.layout(); }
@@ -29,7 +30,7 @@ class web_canvas final : public canvas_backend {
     void rect(const rect_op& op) override;
     void ring(const ring_op& op) override;
     rgb pixel(double x, double y) override;
-    void end_frame() override {}
+    void end_frame() override;
 
   private:
     struct raster {

@@ -30,10 +30,18 @@ std::unique_ptr<storage> local_storage::open(std::string_view name) {
 }
 
 void web_sound::load(std::span<const sound_effect> effects) {
-    rate_ = sky_audio_rate();
-    if (rate_ <= 0) return; // no WebAudio: silent
     for (const sound_effect& e : effects)
         if (e.recipe) effects_.push_back({std::string(e.name), e.recipe});
+}
+
+bool web_sound::open() {
+    // Opening the audio device takes a good part of a tenth of a second:
+    // after the first frame, not before it.
+    if (!opened_) {
+        opened_ = true;
+        rate_ = sky_audio_rate();
+    }
+    return rate_ > 0; // no WebAudio: silent
 }
 
 void web_sound::make(effect& e) {
@@ -42,6 +50,7 @@ void web_sound::make(effect& e) {
 }
 
 bool web_sound::warm_one() {
+    if (!open()) return false;
     for (effect& e : effects_) {
         if (e.id != -1) continue;
         make(e);
@@ -52,6 +61,7 @@ bool web_sound::warm_one() {
 }
 
 void web_sound::play(std::string_view name) {
+    if (!open()) return;
     for (effect& e : effects_) {
         if (e.name != name) continue;
         if (e.id == -1) make(e);
@@ -93,6 +103,10 @@ void web_host::visible(bool shown) {
         release_ = true;
     }
     if (on_visibility) on_visibility();
+}
+
+bool web_host::paused() const {
+    return hidden_ || sky_canvas_held() != 0;
 }
 
 bool web_host::pump_events(input_state& in) {

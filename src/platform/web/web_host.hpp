@@ -56,8 +56,10 @@ class web_sound final : public sound_player {
         int id = -1; // the page's buffer, once made
     };
     void make(effect& e);
+    bool open();
 
     int rate_ = 0;
+    bool opened_ = false;
     std::vector<effect> effects_;
 };
 
@@ -84,7 +86,8 @@ class web_host final : public window_host {
         return false;
     }
     bool pump_events(input_state& in) override;
-    bool paused() const override { return hidden_; }
+    // Also while a frame waits for its images, so none runs past it.
+    bool paused() const override;
     void present() override {} // the browser shows the canvas after each animation frame
     // Tells the page the game has ended (0) or could not start (1).
     void ended(int status);
