@@ -64,7 +64,7 @@ if(SKYZUPO_NATIVE)
 endif()
 if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
   set(BROWSER_CASES load_without_errors taps_start_and_flap frames_every_33_ms a_hidden_page_pauses_without_a_burst
-    frames_match_the_desktop
+    frames_match_the_desktop a_frame_waits_for_its_images
     records_survive_a_reload a_full_store_keeps_playing starts_offline_after_the_first_load)
   foreach(case IN LISTS BROWSER_CASES)
     add_test(NAME web.browser.${case}

@@ -81,14 +81,14 @@
   }
 
   // Every image is known by name at once (the game checks it has them all);
-  // the title's are read first, the rest once `later` resolves.
-  function loadArt(later) {
+  // the title's are read once `before` resolves, the rest once `later` does.
+  function loadArt(before, later) {
     var names = Object.keys(window.skyArtText || {});
     var first = names.filter(function (n) { return firstImages.indexOf(n) >= 0; });
     var rest = names.filter(function (n) { return firstImages.indexOf(n) < 0; });
     var firstDocuments = documentsOf(first), restDocuments = documentsOf(rest);
     window.skyArt = art;
-    var title = read(firstDocuments).then(function () { performance.mark('sky-art-title'); });
+    var title = Promise.resolve(before).then(function () { return read(firstDocuments); }).then(function () { performance.mark('sky-art-title'); });
     var all = Promise.all([title, later]).then(function () { return read(restDocuments); })
       .then(function () {
         window.skyArtDone = true;
@@ -115,9 +115,13 @@
     };
   });
 
+  // For tests: `?seed=N&art=held` starts before any image is read and reads
+  // them when the test calls skyReadArt().
+  var hold = seed >= 0 && params.get('art') === 'held' ?
+    new Promise(function (resolve) { window.skyReadArt = resolve; }) : null;
   var started;
   var afterStart = new Promise(function (resolve) { started = resolve; });
-  var loading = script('art.js').then(function () { return loadArt(seed >= 0 ? null : afterStart); });
+  var loading = script('art.js').then(function () { return loadArt(hold, seed >= 0 ? null : afterStart); });
 
   var failed = false;
   function fail(e) {
@@ -134,7 +138,7 @@
       .then(function () { performance.mark('sky-program'); }),
     // Held for tests, the game starts with every image read: its frames are
     // stepped by hand at once. Otherwise the title's images are enough.
-    loading.then(function (l) { return seed >= 0 ? l.all : l.title; }),
+    loading.then(function (l) { return hold ? null : seed >= 0 ? l.all : l.title; }),
     document.fonts.load('20px SkyzupoFont').then(function () { performance.mark('sky-font'); }),
   ]).then(function () {
     Module._sky_web_start(seed);

@@ -106,6 +106,27 @@ async function play(page, events, upTo) {
   if (upTo > done) await step(page, upTo - done);
 }
 
+// The canvas's difference from a picture of the same size; -1 for another size.
+function against(page, url) {
+  return page.evaluate(async (url) => {
+    const img = new Image();
+    img.src = url;
+    await img.decode();
+    const c = document.getElementById('game');
+    const a = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const o = document.createElement('canvas');
+    o.width = c.width; o.height = c.height;
+    if (img.width !== c.width || img.height !== c.height) return -1;
+    const oc = o.getContext('2d');
+    oc.drawImage(img, 0, 0);
+    const b = oc.getImageData(0, 0, c.width, c.height).data;
+    let sum = 0;
+    for (let i = 0; i < a.length; i += 4)
+      for (let k = 0; k < 3; k++) { const d = (a[i + k] - b[i + k]) / 255; sum += d * d; }
+    return Math.sqrt(sum / ((a.length / 4) * 3));
+  }, url);
+}
+
 const cases = {
   async load_without_errors() {
     await browse(async (browser, server) => {
@@ -238,28 +259,41 @@ const cases = {
       for (const [name, f] of Object.entries(wanted)) {
         await play(page, script.filter(([e]) => e >= at && e <= f), f + 1);
         at = f + 1;
-        const rmse = await page.evaluate(async (url) => {
-          const img = new Image();
-          img.src = url;
-          await img.decode();
-          const c = document.getElementById('game');
-          const a = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-          const o = document.createElement('canvas');
-          o.width = c.width; o.height = c.height;
-          if (img.width !== c.width || img.height !== c.height) return -1;
-          const oc = o.getContext('2d');
-          oc.drawImage(img, 0, 0);
-          const b = oc.getImageData(0, 0, c.width, c.height).data;
-          let sum = 0;
-          for (let i = 0; i < a.length; i += 4)
-            for (let k = 0; k < 3; k++) { const d = (a[i + k] - b[i + k]) / 255; sum += d * d; }
-          return Math.sqrt(sum / ((a.length / 4) * 3));
-        }, `${server.url}/ref/${name}.png`);
+        const rmse = await against(page, `${server.url}/ref/${name}.png`);
         console.log(`${name} (frame ${f}): RMSE ${rmse.toFixed(4)} against the desktop`);
         await shot(page, 'stepped_' + name);
         if (rmse < 0) fail(`${name}: the canvas is not ${size[0]} x ${size[1]}`);
         if (rmse > rmse_limit) fail(`${name}: RMSE ${rmse} above ${rmse_limit}`);
       }
+      rmSync(ref, { recursive: true, force: true });
+      noProblems(page);
+    });
+  },
+
+  // The page starts before its images are read: a frame drawn then is kept
+  // off the screen until they are, and is then the desktop's frame.
+  async a_frame_waits_for_its_images() {
+    await browse(async (browser, server) => {
+      const page = await open(browser);
+      const size = await page.evaluate(() => [Math.round(412 * 2.625), Math.round(915 * 2.625)]);
+      const ref = mkdtempSync(join(tmpdir(), 'skyzupo-ref-'));
+      server.mount('/ref/', ref);
+      execFileSync(process.env.SKYZUPO_NATIVE, ['--headless', '--frames', '31', '--seed', '5', '--data-dir', ref,
+        '--window', `${size[0]}x${size[1]}`, '--screenshot', `30:${join(ref, 'title.png')}`]);
+      await load(page, server.url + '/index.html?seed=5&art=held');
+      await play(page, [], 31);
+      const early = await page.evaluate(() => [window.skyShown || 0, !!window.skyArtDone]);
+      if (early[1]) fail('the art was read before the test let it');
+      if (early[0] !== 0) fail(`${early[0]} frames shown before their images were read`);
+      await page.evaluate(() => window.skyReadArt());
+      await page.waitForFunction('window.skyArtDone === true && window.skyShown > 0', { timeout: 10000 });
+      const shown = await page.evaluate(() => window.skyShown);
+      if (shown !== 1) fail(`${shown} frames shown once the images were read, not the last one alone`);
+      const rmse = await against(page, `${server.url}/ref/title.png`);
+      console.log(`title (frame 30) once its images were read: RMSE ${rmse.toFixed(4)} against the desktop`);
+      await shot(page, 'held_title');
+      if (rmse < 0) fail(`the canvas is not ${size[0]} x ${size[1]}`);
+      if (rmse > rmse_limit) fail(`RMSE ${rmse} above ${rmse_limit}`);
       rmSync(ref, { recursive: true, force: true });
       noProblems(page);
     });
