@@ -66,6 +66,60 @@ void freeze(zupo& z) {
     flight::freeze(z);
 }
 
+// The title goes as play begins (the menu takes its buttons with it).
+void clear_title(world& w) {
+    destroy_all<ar>(w);
+    destroy_all<htp>(w);
+    destroy_all<howto>(w);
+    destroy_all<mira>(w);
+    destroy_all<menu>(w);
+    destroy_all<cadeadodead>(w);
+    destroy_all<bigzupo>(w);
+    destroy_all<fundo>(w);
+    destroy_all<fundoslider>(w);
+}
+
+// What the switches ask for: the second player with the split screen, the
+// ghost, the shield. Each only once, as a press comes every tap.
+void start_modes(world& w, const zupo& z) {
+    const game_state& g = gs(w);
+    if (truthy(g.bonusp2) && !w.exists<zupop2>() && !w.exists<zupo_morreup2>()) {
+        w.create<zupop2>(z.x, z.y);
+        w.create<controleviews>(0, 0);
+    }
+    if (truthy(g.bonusghost) && !w.exists<ghostcontrole>()) {
+        w.create<ghostcontrole>(0, 0);
+        w.create<ai>(z.x, z.y);
+    }
+    if (!w.exists<escudo>() && truthy(g.bonusmagicshield)) w.create<escudo>(z.x, z.y);
+}
+
+// A tap flaps the one player (in a match the pads flap instead).
+void flap_on_tap(world& w, zupo& z) {
+    game_state& g = gs(w);
+    sfx(w, "bump");
+    // The ghost records the frame of every tapped flap.
+    if (!same_frame_flap(w)) {
+        g.padrao1t.set(g.padrao1tind, g.padrao1f);
+        g.padrao1tind += 1;
+        if (lt(g.padrao1tmax, g.padrao2tmax)) g.padrao1tmax = g.padrao1tind;
+    }
+    for (int n = 0; n < 3; ++n)
+        w.create<particle2>(z.x, z.y);
+    flap(w, z);
+}
+
+// The first tap of a game sets the world moving, with its first floor tile
+// and the scrolling backdrop; a finished match does not start again.
+void start_world(world& w) {
+    game_state& g = gs(w);
+    if (!w.exists<resultadospvp>() && !w.exists<acaboupvp>() && eq(g.podemover, 0)) {
+        g.podemover = 1;
+        w.create<piso>(480, 690);
+        w.create<bg1>(0, 0);
+    }
+}
+
 } // namespace
 
 void zupo::create(world& w) {
@@ -94,44 +148,12 @@ void zupo::press(world& w, double /*px*/, double py) {
     // No tap reaches a character at or above the top edge.
     if (!eq(g.inicio, 0) || !gt(y, 0)) return;
 
-    destroy_all<ar>(w);
-    destroy_all<htp>(w);
-    destroy_all<howto>(w);
-    destroy_all<mira>(w);
-    destroy_all<menu>(w); // takes its buttons with it
-    destroy_all<cadeadodead>(w);
-    destroy_all<bigzupo>(w);
-    destroy_all<fundo>(w);
-    destroy_all<fundoslider>(w);
-
-    if (truthy(g.bonusp2) && !w.exists<zupop2>() && !w.exists<zupo_morreup2>()) {
-        w.create<zupop2>(x, y);
-        w.create<controleviews>(0, 0);
-    }
-    if (truthy(g.bonusghost) && !w.exists<ghostcontrole>()) {
-        w.create<ghostcontrole>(0, 0);
-        w.create<ai>(x, y);
-    }
-    if (!w.exists<escudo>() && truthy(g.bonusmagicshield)) w.create<escudo>(x, y);
-
-    if (!truthy(g.bonusp2)) {
-        sfx(w, "bump");
-        // The ghost records the frame of every tapped flap.
-        if (!same_frame_flap(w)) {
-            g.padrao1t.set(g.padrao1tind, g.padrao1f);
-            g.padrao1tind += 1;
-            if (lt(g.padrao1tmax, g.padrao2tmax)) g.padrao1tmax = g.padrao1tind;
-        }
-        for (int n = 0; n < 3; ++n)
-            w.create<particle2>(x, y);
-        flap(w, *this);
-    }
-
-    if (!w.exists<resultadospvp>() && !w.exists<acaboupvp>() && eq(g.podemover, 0)) {
-        g.podemover = 1;
-        w.create<piso>(480, 690);
-        w.create<bg1>(0, 0);
-    }
+    // In this order: the modes' entities join before the flap and the world
+    // starts last, so the first tile and the backdrop come after them.
+    clear_title(w);
+    start_modes(w, *this);
+    if (!truthy(g.bonusp2)) flap_on_tap(w, *this);
+    start_world(w);
 }
 
 void zupo::step(world& w) {
