@@ -1,6 +1,8 @@
 #pragma once
 // Small steps that many game scenarios share: building the title, the start
 // press, keeping the flyer out of the way, and reading the frame's draws.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +31,15 @@ inline void park_flyer(game_harness& h) {
     z->vspeed = 0;
 }
 
-// Draw calls of the last frame, recorded once `record_draws` is on.
+// Draw calls of the last frame, recorded once `record_draws` is on. Asking for
+// an op or an image that cannot be drawn fails the test: an empty answer
+// would otherwise pass for "not drawn".
 inline std::vector<draw_record> draws_of(game_harness& h, std::string_view op,
                                          std::string_view name = {}) {
+    if (op != "image" && op != "text" && op != "rect" && op != "ring")
+        ADD_FAILURE() << "no draw op \"" << op << "\": image, text, rect or ring";
+    if (op == "image" && !name.empty() && !h.w().find_sprite(name))
+        ADD_FAILURE() << "image \"" << name << "\" is not in the sprite table";
     std::vector<draw_record> out;
     for (const draw_record& d : h.w().log().draws)
         if (d.op == op && (name.empty() || d.name == name)) out.push_back(d);
