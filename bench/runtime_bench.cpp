@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/runtime/world.hpp"
+#include "platform/runtime/world_host.hpp"
 
 namespace sky {
 namespace {
@@ -26,7 +27,7 @@ void frame_with_entities(benchmark::State& state) {
     collision_table rules;
     rules.row<ball, ball>();
     world w{table, services{}, nullptr, nullptr, rng(3)};
-    w.set_collisions(rules);
+    world_host(w).set_collisions(rules);
     auto& r = w.random();
     for (int i = 0; i < state.range(0); ++i) {
         auto& b = w.create<ball>(r.random(480), r.random(800));
@@ -35,7 +36,7 @@ void frame_with_entities(benchmark::State& state) {
         b.gravity = 0.1;
     }
     for (auto _ : state)
-        w.advance();
+        world_host(w).advance();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(frame_with_entities)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/sprite_table.hpp"
+#include "platform/runtime/world_host.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
 namespace sky {
@@ -83,7 +84,7 @@ void game_frame(benchmark::State& state) {
     if (!p) return;
     const sprite_table table{sprite_rows()};
     world w{table, services{nullptr, nullptr, &p->banner()}, nullptr, nullptr, rng(1)};
-    w.set_canvas_backend(p->canvas());
+    world_host(w).set_canvas_backend(p->canvas());
     std::string error;
     if (!p->load_images(table, error)) {
         state.SkipWithError(error.c_str());
@@ -94,7 +95,7 @@ void game_frame(benchmark::State& state) {
     times.reserve(frames_per_run);
     for (auto _ : state) {
         const double start = thread_cpu_us();
-        w.advance();
+        world_host(w).advance();
         p->present();
         times.push_back(thread_cpu_us() - start);
     }

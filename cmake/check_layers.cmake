@@ -1,5 +1,5 @@
-# The layers only include downward: game code never reaches a backend or the
-# app, and neither the runtime nor a backend reaches game code. Run by CTest:
+# The layers only include downward: game code never reaches a backend, the
+# app or the host's side of the world (boot, frames, backends), and neither the runtime nor a backend reaches game code. Run by CTest:
 #   cmake -DROOT=<source dir> -P check_layers.cmake
 # With -DSELF_TEST=<scratch dir> it builds a small tree that breaks each rule
 # once and fails unless every break is reported.
@@ -8,7 +8,7 @@ set(game_dirs src/core src/player src/course src/scoring src/screens src/modes s
 set(game_includes "core/|player/|course/|scoring/|screens/|modes/|effects/|assets/")
 # Each rule: folders, then the includes they may not have.
 set(rule_game_dirs ${game_dirs})
-set(rule_game_bans "platform/sdl/|platform/web/|platform/window/|app/|SDL")
+set(rule_game_bans "platform/sdl/|platform/web/|platform/window/|platform/runtime/world_host|app/|SDL")
 set(rule_platform_dirs src/platform)
 set(rule_platform_bans "${game_includes}|app/")
 
@@ -39,10 +39,11 @@ if(SELF_TEST)
   file(WRITE "${SELF_TEST}/src/modes/c.cpp" "  #  include \"app/cli.hpp\"\n")
   file(WRITE "${SELF_TEST}/src/platform/sdl/d.cpp" "#include \"core/game_state.hpp\"\n")
   file(WRITE "${SELF_TEST}/src/platform/runtime/e.cpp" "#include \"player/zupo.hpp\"\n")
+  file(WRITE "${SELF_TEST}/src/effects/f.cpp" "#include \"platform/runtime/world_host.hpp\"\n")
   file(WRITE "${SELF_TEST}/src/core/fine.cpp" "#include \"platform/runtime/world.hpp\"\n#include \"player/zupo.hpp\"\n")
   check_tree("${SELF_TEST}" found)
-  if(NOT found EQUAL 5)
-    message(FATAL_ERROR "the layering check found ${found} of the 5 planted breaks")
+  if(NOT found EQUAL 6)
+    message(FATAL_ERROR "the layering check found ${found} of the 6 planted breaks")
   endif()
   return()
 endif()

@@ -1,4 +1,5 @@
 #include "app/frame_loop.hpp"
+#include "platform/runtime/world_host.hpp"
 
 #include "app/stop_signal.hpp"
 
@@ -26,7 +27,7 @@ turn_result frame_loop::turn() {
     bool done = false;
     for (int i = 0; i < due && !done; ++i) {
         if (o_.before_frame) o_.before_frame(w_, w_.frame() + 1);
-        w_.step_frame();
+        world_host(w_).step_frame();
         if (o_.after_step) o_.after_step(w_);
         for (const screenshot_request& shot : o_.screenshots) {
             if (shot.frame != w_.frame()) continue;
@@ -36,7 +37,7 @@ turn_result frame_loop::turn() {
                 return {turn_state::done, 1};
             }
         }
-        w_.finish_frame();
+        world_host(w_).finish_frame();
         if (!host_.asset_error().empty()) {
             std::cerr << "skyzupo: " << host_.asset_error() << '\n';
             return {turn_state::done, 1};

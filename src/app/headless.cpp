@@ -1,4 +1,5 @@
 #include "app/headless.hpp"
+#include "platform/runtime/world_host.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -90,18 +91,19 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
     });
     game_world game(services{records.get(), &silence, &banner}, rng(o.seed));
     world& w = game.get();
+    const world_host host(w);
     sprites = &w.sprites();
-    if (!screen) w.set_canvas_backend(kept);
+    if (!screen) host.set_canvas_backend(kept);
     if (screen) {
-        w.set_canvas_backend(screen->canvas());
+        host.set_canvas_backend(screen->canvas());
         std::string error;
         if (!screen->load_images(w.sprites(), error)) {
             std::cerr << "skyzupo: " << error << '\n';
             return 1;
         }
     }
-    w.record_draws(o.trace && o.trace_draw);
-    w.boot();
+    host.record_draws(o.trace && o.trace_draw);
+    host.boot();
 
     input_player player(std::move(events));
     trace_writer trace(trace_file, o.trace_draw);
@@ -111,7 +113,7 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
             break;
         }
         player.apply(f, w.input());
-        w.step_frame();
+        host.step_frame();
         if (o.trace) {
             errno = 0;
             trace.write_frame(w);
@@ -122,7 +124,7 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
             std::string error;
             if (!screen->save_screenshot(shot.file, error)) return write_failed(error);
         }
-        w.finish_frame();
+        host.finish_frame();
         if (w.quitting()) break;
     }
     if (o.trace) {

@@ -1,4 +1,5 @@
 #include "app/trace.hpp"
+#include "platform/runtime/world_host.hpp"
 
 namespace sky {
 
@@ -142,7 +143,7 @@ void trace_writer::write_frame(world& w) {
     j.begin_array();
     w.each_live([&](const entity& e) { write_entity(j, e); });
     j.end_array();
-    const frame_log& log = w.log();
+    const frame_log& log = world_host(w).log();
     j.key("sounds");
     j.begin_array();
     for (const auto& s : log.sounds)

@@ -1,4 +1,5 @@
 #include "app/windowed.hpp"
+#include "platform/runtime/world_host.hpp"
 
 #include <chrono>
 #include <iostream>
@@ -34,9 +35,9 @@ int run_windowed(const windowed_options& o, const world_factory& make_world) {
     std::shared_ptr<world> w =
         make_world(services{nullptr, &platform->sound(), &platform->banner()});
     if (!w) return 1;
-    w->set_canvas_backend(platform->canvas());
+    world_host(*w).set_canvas_backend(platform->canvas());
     if (!platform->load_images(w->sprites(), error)) return fail(error);
-    w->boot();
+    world_host(*w).boot();
 
     frame_loop loop(*w, *platform, o, now_ns);
     for (;;) {

@@ -39,9 +39,7 @@ void skyzupo_hooks::enter_screen(world& w) {
 }
 
 game_world::game_world(services svc, rng random)
-    : sprites_(sprite_rows()),
-      world_(sprites_, svc, std::make_unique<game_state>(), &hooks_, std::move(random)) {
-    world_.set_collisions(game_collisions());
-}
+    : sprites_(sprite_rows()), world_(sprites_, svc, std::make_unique<game_state>(), &hooks_,
+                                      std::move(random), &game_collisions()) {}
 
 } // namespace sky

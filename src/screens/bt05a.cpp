@@ -21,7 +21,7 @@ void bt05a::held(world& w, double px, double py) {
     const auto b = bbox();
     if (!b || px < b->left || px >= b->right || py < b->top || py >= b->bottom) return;
     set_alarm(close_alarm, close_after);
-    const rgb seen = w.painter().pixel(px, py);
+    const rgb seen = w.pixel(px, py);
     game_state& g = gs(w);
     g.cred = seen.r;
     g.cgreen = seen.g;

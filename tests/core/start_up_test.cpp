@@ -99,14 +99,14 @@ TEST_F(damaged_file, unreadable_keys_take_their_defaults) {
     silent_sound sound;
     local_banner banner;
     game_world game(services{&file, &sound, &banner}, rng(3));
-    game.get().boot();
+    world_host(game.get()).boot();
     const game_state& g = gs(game.get());
     EXPECT_EQ(g.recorde, 1) << "a score that is no number reads as missing";
     EXPECT_EQ(g.timesplayed, 21);
     EXPECT_EQ(g.firstload, 1);
     EXPECT_EQ(g.devicerecord, 8);
     EXPECT_EQ(g.bonusp2, 0);
-    game.get().advance(); // and the game runs on
+    world_host(game.get()).advance(); // and the game runs on
     EXPECT_TRUE(game.get().exists<controle>());
 }
 

@@ -134,7 +134,7 @@ TEST_F(course, a_normal_wall_removes_a_wide_gap_wall_it_overlaps) {
 TEST_F(course, wide_gap_walls_look_faintly_blue) {
     h.w().create<cano>(300, 300);
     h.w().create<cano2>(100, 300);
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     h.frame();
     const auto plain = draws_of(h, "image", "cano");
     ASSERT_EQ(plain.size(), 1u);

@@ -76,10 +76,10 @@ TEST_F(clearing, a_broken_wall_marks_its_bodies_before_it_goes) {
     h.g().vida = 1;
     h.w().create<zupo_bateu>(240, 400);
     // Look before the frame ends: the runtime frees removed entities then.
-    h.w().step_frame();
+    h.host().step_frame();
     EXPECT_EQ(w.killblocks, 1);
     EXPECT_FALSE(w.alive());
-    h.w().finish_frame();
+    h.host().finish_frame();
 }
 
 } // namespace

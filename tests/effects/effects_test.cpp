@@ -42,7 +42,7 @@ class effects : public ::testing::Test {
 };
 
 TEST_F(effects, a_spark_fades_and_grows_over_ten_steps_and_goes_in_its_eleventh) {
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     spark& s = h.w().create<spark>(100, 300);
     EXPECT_EQ(h.count<particle1>(), 15);
     for (int step = 1; step <= 10; ++step) {
@@ -83,14 +83,14 @@ TEST_F(effects, only_the_first_spark_of_a_screen_leaves_the_match_over_marker) {
 
 TEST_F(effects, each_spark_shows_in_its_own_half_and_its_particles_in_both) {
     split_views();
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     h.w().create<spark>(100, 300);
     h.w().create<sparkp2>(100, 300);
     h.frame();
     EXPECT_EQ(views_drawing("spark"), (std::vector<int>{0, 1}))
         << "the spark in view 0, the second player's in view 1";
     int in_view0 = 0, in_view1 = 0;
-    for (const draw_record& d : h.w().log().draws)
+    for (const draw_record& d : h.host().log().draws)
         if (d.op == "image" && (d.name == "particle1" || d.name == "particle2"))
             (d.view == 0 ? in_view0 : in_view1) += 1;
     EXPECT_EQ(in_view0, 30);
@@ -151,7 +151,7 @@ TEST_F(effects, a_crash_particle_that_leaves_the_play_area_goes_at_once) {
 }
 
 TEST_F(effects, a_crash_particle_shows_one_of_its_two_looks_at_its_size) {
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     h.w().create<spark>(240, 400);
     int puffs = 0, own = 0;
     h.frame();
@@ -171,7 +171,7 @@ TEST_F(effects, a_crash_particle_shows_one_of_its_two_looks_at_its_size) {
 }
 
 TEST_F(effects, a_flap_puff_fades_and_goes_in_its_tenth_step_despite_the_remainder) {
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     particle2& p = h.w().create<particle2>(240, 400);
     EXPECT_EQ(p.gravity, 0.2);
     p.hspeed = p.vspeed = p.gravity = 0; // only the fade ends it
@@ -214,14 +214,14 @@ TEST_F(effects, a_flap_puff_that_leaves_the_play_area_goes_at_once) {
 }
 
 TEST_F(effects, flap_puffs_never_cover_the_character_in_any_frame_after_a_tap) {
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     start_game(h);
     int puffs_seen = 0, over_the_body = 0;
     for (int f = 1; f <= 80; ++f) {
         ASSERT_TRUE(h.first<zupo>()) << "frame " << f << ": the flight ended";
         if (h.first<zupo>()->y > 420 && h.first<zupo>()->vspeed > 0) h.tap(240, 300); // hover
         h.frame();
-        const auto& draws = h.w().log().draws;
+        const auto& draws = h.host().log().draws;
         const auto body = std::find_if(draws.begin(), draws.end(), [](const draw_record& d) {
             return d.op == "image" && d.name == "zupoanim";
         });
@@ -260,7 +260,7 @@ TEST_F(effects, a_trajectory_mark_scrolls_only_while_the_world_moves_and_goes_of
 
 TEST_F(effects, a_crack_brings_its_companion_and_shows_with_its_overlay_in_its_own_half) {
     split_views();
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     h.w().create<rachadurap1>(200, 700);
     h.w().create<rachadurap2>(300, 700);
     ASSERT_EQ(h.count<rachaduraauxp1>(), 1);
@@ -277,7 +277,7 @@ TEST_F(effects, a_crack_brings_its_companion_and_shows_with_its_overlay_in_its_o
     EXPECT_EQ(views_drawing("rachaduraauxp2"), (std::vector<int>{1}));
     EXPECT_EQ(views_drawing("rachadura"), (std::vector<int>{0, 1}));
     // The overlay lies on its own crack, drawn right after it.
-    const auto& d = h.w().log().draws;
+    const auto& d = h.host().log().draws;
     for (std::size_t k = 0; k + 1 < d.size(); ++k)
         if (d[k].name == "rachadurap1") {
             EXPECT_EQ(d[k + 1].name, "rachadura");

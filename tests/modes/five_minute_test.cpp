@@ -99,7 +99,7 @@ class challenge : public ::testing::Test {
 };
 
 TEST_F(challenge, counts_flying_time_only_and_shows_it_under_the_play) {
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     EXPECT_EQ(h.g().rframes, 9000);
     h.frames(100);
     EXPECT_EQ(h.g().rframes, 9000) << "the title does not count";
@@ -149,7 +149,7 @@ TEST_F(challenge, one_challenge_runs_over_three_games_and_times_out_in_the_third
 TEST_F(challenge, the_time_out_freezes_the_flyer_in_mid_air_and_locks_the_start) {
     h.g().rframes = 40;
     start_game(h);
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     // Keep it flapping around the middle of the screen, clear of the first wall.
     zupo* z = nullptr;
     while (h.count<fimdejogo>() == 0) {
@@ -208,7 +208,7 @@ TEST_F(challenge, the_colour_panel_holds_the_clock) {
     h.g().rframes = 1;
     fly(1);
     EXPECT_EQ(h.g().rframes, 0);
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     h.w().create<bt05a>(0, 0);
     h.frames(10);
     EXPECT_EQ(h.g().rframes, 0);
@@ -222,7 +222,7 @@ TEST_F(challenge, the_colour_panel_holds_the_clock) {
 TEST_F(challenge, the_title_shows_the_time_left_between_games) {
     fly(1000);
     crash_and_hold();
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     h.frame();
     bool shown = false;
     for (const draw_record& d : draws_of(h, "text"))

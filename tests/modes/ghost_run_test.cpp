@@ -287,7 +287,7 @@ TEST_F(ghost_run, two_fingers_in_one_frame_record_one_flap) {
 TEST_F(ghost_run, the_ghost_is_drawn_at_half_opacity_with_the_stored_score) {
     play(follow_gaps);
     h.g().padrao2recorde = 7;
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     start_game(h);
     int drawn = 0;
     while (const ai* a = h.first<ai>()) {

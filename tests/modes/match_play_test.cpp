@@ -33,7 +33,7 @@ TEST(palettes, the_two_players_never_share_one) {
 }
 
 TEST_F(match, the_start_tap_flaps_nobody_and_both_flags_flap_in_its_step) {
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     start();
     ASSERT_NE(p2, nullptr);
     EXPECT_EQ(p2->x, 240);
@@ -59,7 +59,7 @@ TEST_F(match, the_start_tap_flaps_nobody_and_both_flags_flap_in_its_step) {
                                             "zupoanim_pelegreen", "zupoanim_peleyellow",
                                             "zupoanim_peleblue"};
     int bodies[2] = {0, 0};
-    for (const draw_record& d : h.w().log().draws) {
+    for (const draw_record& d : h.host().log().draws) {
         if (d.name == "zupoanim") ++bodies[d.view];
         if (d.name == skins[static_cast<int>(h.g().cor)]) {
             EXPECT_EQ(d.view, 0);
@@ -126,10 +126,10 @@ TEST_F(match, every_pad_tests_every_point_whichever_half_it_lands_in) {
         h.g().pulap1 = h.g().pulap2 = 0;
         finger_down(3, on_screen(c.view, c.play));
         // Read the flags between the pads' step and the bodies' next one.
-        h.w().step_frame();
+        h.host().step_frame();
         EXPECT_EQ(h.g().pulap1, c.pulap1) << c.view << " " << c.play.x << "," << c.play.y;
         EXPECT_EQ(h.g().pulap2, c.pulap2) << c.view << " " << c.play.x << "," << c.play.y;
-        h.w().finish_frame();
+        h.host().finish_frame();
         finger_up(3);
         h.frame();
     }

@@ -25,7 +25,7 @@ struct seen {
 };
 seen result_in(game_harness& h, int view) {
     seen s;
-    for (const draw_record& d : h.w().log().draws) {
+    for (const draw_record& d : h.host().log().draws) {
         if (d.view != view) continue;
         if (d.op == "rect" && d.x == -100 && d.x2 == 580 && d.alpha == 0.4) s.dimmed = true;
         if (d.op == "text" && (d.name == "P1 WIN" || d.name == "P2 WIN" || d.name == "DRAW!"))
@@ -48,7 +48,7 @@ TEST_F(match, one_crash_gives_the_other_player_the_win_one_frame_after_the_resul
         start();
         wait_for_floor();
         into_wall(c.loser == 1 ? static_cast<entity*>(p1) : static_cast<entity*>(p2));
-        h.w().record_draws(true);
+        h.host().record_draws(true);
         ASSERT_TRUE(h.until([&] { return h.w().exists<resultadospvp>(); }, 200));
         EXPECT_EQ(h.g().player1vitorias + h.g().player2vitorias, c.loser == 1 ? 15 : 21)
             << "not counted in the result's first frame";
@@ -94,7 +94,7 @@ TEST_F(match, both_crashing_in_one_frame_is_a_draw_whichever_body_lands_first) {
                 return h.first<zupo_morreu>()->vspeed == 0 && h.first<zupo_morreup2>()->vspeed == 0;
             },
             200));
-        h.w().record_draws(true);
+        h.host().record_draws(true);
         h.frames(2);
         EXPECT_EQ(h.count<fimdejogo>(), 1);
         // Landing after the panel, player one's body leaves no crack; player

@@ -43,13 +43,13 @@ TEST(RuntimeAsserts, AskingForAnotherStateTypeStopsADebugBuild) {
 
 TEST(RuntimeAsserts, SteppingTwiceWithoutFinishingStopsADebugBuild) {
     bare_world bw;
-    bw.w.step_frame();
+    bw.host().step_frame();
 #ifndef NDEBUG
-    EXPECT_DEATH(bw.w.step_frame(), "without finish_frame");
+    EXPECT_DEATH(bw.host().step_frame(), "without finish_frame");
 #endif
-    bw.w.finish_frame();
-    bw.w.step_frame(); // a finished frame lets the next one start
-    bw.w.finish_frame();
+    bw.host().finish_frame();
+    bw.host().step_frame(); // a finished frame lets the next one start
+    bw.host().finish_frame();
     EXPECT_EQ(bw.w.frame(), 1);
 }
 

@@ -72,13 +72,13 @@ TEST(reactions, a_base_kinds_reactions_run_and_a_kind_without_any_still_counts_a
     bw.w.create<walker>(-100, -100); // outside the play area
     auto& still = bw.w.create<idle>(50, 60);
     still.set_alarm(0, 3);
-    bw.w.record_draws(true);
+    bw.host().record_draws(true);
     bw.w.input().key_pressed[0] = bw.w.input().key_held[0] = true;
     bw.frame();
     EXPECT_EQ(bw.journal, (std::vector<std::string>{"begin", "key", "step", "outside", "end"}));
     EXPECT_EQ(still.alarm_value(0), 2) << "alarms count down without an alarm reaction";
-    bw.w.step_frame();
-    const auto& draws = bw.w.log().draws;
+    bw.host().step_frame();
+    const auto& draws = bw.host().log().draws;
     ASSERT_EQ(draws.size(), 2u) << "the default draw shows each image";
     EXPECT_EQ(draws[1].name, "block");
     EXPECT_EQ(draws[1].x, 50);

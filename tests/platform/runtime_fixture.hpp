@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/world.hpp"
+#include "platform/runtime/world_host.hpp"
 
 namespace sky::test {
 
@@ -18,9 +19,9 @@ struct bare_world {
     sprite_table table{test_sprites};
     collision_table rules;            // rows go in before the entities they concern are made
     std::vector<std::string> journal; // what the test kinds did, in order
-    world w{table, services{}, nullptr, nullptr, rng(7)};
-    bare_world() { w.set_collisions(rules); }
-    void frame() { w.advance(); }
+    world w{table, services{}, nullptr, nullptr, rng(7), &rules};
+    world_host host() { return world_host(w); }
+    void frame() { host().advance(); }
 };
 
 } // namespace sky::test

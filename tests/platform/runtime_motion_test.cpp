@@ -116,9 +116,9 @@ TEST(collisions, masks_scale_with_the_image_and_a_destroyed_entity_stops_collidi
     h.hits.clear();
     h.die_on_first = true;
     bw.w.create<target>(100, 100);
-    bw.w.step_frame(); // looked at before the frame ends and frees it
+    bw.host().step_frame(); // looked at before the frame ends and frees it
     EXPECT_EQ(h.hits.size(), 1u) << "nothing reaches an entity after its destruction";
-    bw.w.finish_frame();
+    bw.host().finish_frame();
 }
 
 struct successor final : entity {
@@ -143,7 +143,7 @@ TEST(collisions, a_body_made_by_a_collision_reaction_collides_in_the_same_frame)
     collision_rules(bw);
     auto& c = bw.w.create<changer>(100, 100);
     bw.w.create<target>(100, 100);
-    bw.w.step_frame();
+    bw.host().step_frame();
     ASSERT_NE(c.next, nullptr);
     EXPECT_EQ(c.next->hits, 1);
 }
@@ -211,23 +211,23 @@ TEST(screens, restarts_and_quit_take_effect_at_the_end_of_the_frame) {
     counting_hooks hooks;
     world w{table, services{}, std::make_unique<counting_state>(), &hooks, rng(1)};
     auto& st = w.state<counting_state>();
-    w.boot();
+    world_host(w).boot();
     EXPECT_EQ(st.start_ups, 1);
     EXPECT_EQ(st.screens, 1);
     fragile* before = w.first<fragile>();
     fragile::removals = 0;
 
     w.restart_screen();
-    w.step_frame();
+    world_host(w).step_frame();
     EXPECT_EQ(w.first<fragile>(), before) << "nothing changes before the frame ends";
-    w.finish_frame();
+    world_host(w).finish_frame();
     EXPECT_EQ(st.start_ups, 1);
     EXPECT_EQ(st.screens, 2);
     EXPECT_EQ(w.count<fragile>(), 1);
     EXPECT_EQ(fragile::removals, 0) << "leaving the screen runs no removal reactions";
 
     w.restart_game();
-    w.advance();
+    world_host(w).advance();
     EXPECT_EQ(st.start_ups, 2);
     EXPECT_EQ(st.screens, 3);
 

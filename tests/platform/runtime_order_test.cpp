@@ -117,14 +117,14 @@ TEST_F(order, an_entity_created_during_a_phase_takes_its_turn_in_it_and_every_la
         s.when = c.phase;
         auto& in = fresh.w.input();
         in.touch[0] = {true, true, false, 0, 0, 10, 700};
-        fresh.w.step_frame();
+        fresh.host().step_frame();
         std::vector<std::string> seen;
         for (const auto& j : fresh.journal)
             seen.push_back(j.substr(j.find(':') + 1));
         EXPECT_EQ(seen, c.seen_in_that_frame) << "created during " << c.phase;
-        fresh.w.finish_frame();
+        fresh.host().finish_frame();
         fresh.journal.clear();
-        fresh.w.step_frame(); // and in the next frame it takes part in everything
+        fresh.host().step_frame(); // and in the next frame it takes part in everything
         EXPECT_FALSE(fresh.journal.empty()) << c.phase;
         EXPECT_EQ(fresh.journal.front().substr(fresh.journal.front().find(':') + 1), "begin");
     }

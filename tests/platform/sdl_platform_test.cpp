@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "platform/runtime/world_host.hpp"
 #include "platform/sdl/video_driver.hpp"
 #include "sdl_fixture.hpp"
 
@@ -116,11 +117,11 @@ TEST(sdl_platform, window_frame_is_composed_and_saved_like_an_offscreen_one) {
     ASSERT_TRUE(p);
     sprite_table table{sdl_sprites};
     world w{table, services{}, nullptr, nullptr, rng(1)};
-    w.set_canvas_backend(p->canvas());
+    world_host(w).set_canvas_backend(p->canvas());
     std::string error;
     ASSERT_TRUE(p->load_images(table, error)) << error;
     w.create<block>(60, 60);
-    w.advance();
+    world_host(w).advance();
     p->present();
     // After presenting, the composed frame is still there to read and save.
     EXPECT_TRUE(near(p->canvas().pixel(60, 60), {255, 0, 0}));

@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/runtime/world_host.hpp"
 #include "sdl_fixture.hpp"
 
 namespace sky::test {
@@ -77,11 +78,11 @@ TEST_P(sdl_scene, draws_the_known_scene_in_the_letterboxed_screen) {
     const shape s = GetParam();
     auto p = open_offscreen(s.width, s.height, assets);
     ASSERT_TRUE(p);
-    w.set_canvas_backend(p->canvas());
+    world_host(w).set_canvas_backend(p->canvas());
     w.create<backdrop>(0, 0);
     w.create<block>(60, 60);
     w.create<scene>(0, 0);
-    w.advance();
+    world_host(w).advance();
     ASSERT_EQ(p->asset_error(), "");
     EXPECT_DOUBLE_EQ(p->layout().scale, s.scale);
 
@@ -158,7 +159,7 @@ TEST(sdl_views, each_view_draws_through_its_mapping_and_stays_in_its_port) {
     ASSERT_TRUE(p);
     sprite_table table{sdl_sprites};
     world w{table, services{}, nullptr, nullptr, rng(1)};
-    w.set_canvas_backend(p->canvas());
+    world_host(w).set_canvas_backend(p->canvas());
     auto& vs = w.views();
     vs.enabled = true;
     vs.views[0] = view{{0, 0, 480, 400}, {0, 0, 480, 400}, 0, true};
@@ -167,7 +168,7 @@ TEST(sdl_views, each_view_draws_through_its_mapping_and_stays_in_its_port) {
     w.create<block>(60, 60);
     w.create<block>(200, 390); // half of it lies below view 0's source
     w.create<arrow_kind>(300, 100);
-    w.advance();
+    world_host(w).advance();
 
     auto screen_pixel = [&](const view& v, double x, double y) {
         const point s = view_to_screen(v, {x, y});
@@ -213,12 +214,12 @@ TEST(sdl_screen, tiles_edge_to_edge_leave_no_seam_at_any_scale) {
         auto p = open_offscreen(w, h, assets);
         ASSERT_TRUE(p);
         world wd{table, services{}, nullptr, nullptr, rng(1)};
-        wd.set_canvas_backend(p->canvas());
+        world_host(wd).set_canvas_backend(p->canvas());
         auto& row = wd.create<tile_row>(0, 0);
         int seams = 0;
         for (double shift = 0; shift < 40; shift += 1.7) {
             row.shift = shift;
-            wd.advance();
+            world_host(wd).advance();
             const screen_layout& l = p->layout();
             const int y = static_cast<int>(l.offset_y + 430 * l.scale);
             for (int x = static_cast<int>(l.offset_x);
@@ -235,7 +236,7 @@ TEST(sdl_screen, ring_burst_shows_above_everything_then_fades_out) {
     ASSERT_TRUE(p);
     sprite_table table{sdl_sprites};
     world w{table, services{}, nullptr, nullptr, rng(1)};
-    w.set_canvas_backend(p->canvas());
+    world_host(w).set_canvas_backend(p->canvas());
     w.create<backdrop>(0, 0);
     w.create<block>(240, 400); // the ring lies over this block
     w.ring_burst(240, 400);
@@ -247,12 +248,12 @@ TEST(sdl_screen, ring_burst_shows_above_everything_then_fades_out) {
                 if (near(pixel_at(*p, x, y), white, 60)) ++n;
         return n;
     };
-    w.advance();
+    world_host(w).advance();
     const int first = white_pixels();
     EXPECT_GT(first, 20) << "no ring on its first frame";
     EXPECT_TRUE(near(pixel_at(*p, 240, 400), {255, 0, 0})) << "the ring is a ring, not a disc";
     for (int i = 0; i < 10; ++i)
-        w.advance();
+        world_host(w).advance();
     EXPECT_EQ(white_pixels(), 0) << "the ring never went away";
 }
 
@@ -264,15 +265,15 @@ TEST(sdl_screen, banner_area_is_outlined_only_when_asked_and_shown) {
         auto p = open_offscreen(480, 800, assets, asked);
         ASSERT_TRUE(p);
         world w{table, services{nullptr, nullptr, &p->banner()}, nullptr, nullptr, rng(1)};
-        w.set_canvas_backend(p->canvas());
+        world_host(w).set_canvas_backend(p->canvas());
         w.create<backdrop>(0, 0);
         w.banner_show(0, 0, 0);
-        w.advance();
+        world_host(w).advance();
         EXPECT_EQ(near(pixel_at(*p, 240, 0), {255, 0, 200}), asked);
         EXPECT_EQ(near(pixel_at(*p, 0, 40), {255, 0, 200}), asked);
         EXPECT_TRUE(near(pixel_at(*p, 240, 40), grey)) << "the banner area is outlined, not filled";
         w.banner_hide(0);
-        w.advance();
+        world_host(w).advance();
         EXPECT_TRUE(near(pixel_at(*p, 240, 0), grey));
     }
 }
@@ -283,10 +284,10 @@ TEST(sdl_screen, screenshot_is_the_composed_frame_as_png) {
     ASSERT_TRUE(p);
     sprite_table table{sdl_sprites};
     world w{table, services{}, nullptr, nullptr, rng(1)};
-    w.set_canvas_backend(p->canvas());
+    world_host(w).set_canvas_backend(p->canvas());
     w.create<backdrop>(0, 0);
     w.create<block>(60, 60);
-    w.advance();
+    world_host(w).advance();
     const auto file = assets / "shot.png";
     std::filesystem::remove(file);
     std::string error;
@@ -328,10 +329,10 @@ TEST(sdl_screen, a_missing_image_is_named) {
     auto p = open_offscreen(480, 800, assets);
     ASSERT_TRUE(p);
     world w{table, services{}, nullptr, nullptr, rng(1)};
-    w.set_canvas_backend(p->canvas());
+    world_host(w).set_canvas_backend(p->canvas());
     w.create<ghost>(100, 100);
     EXPECT_EQ(p->asset_error(), "");
-    w.advance();
+    world_host(w).advance();
     EXPECT_NE(p->asset_error().find("not_drawn_yet.svg"), std::string::npos) << p->asset_error();
 }
 
@@ -343,14 +344,14 @@ TEST(sdl_views, a_landscape_surface_turns_the_split_screen_upright) {
     ASSERT_TRUE(p);
     sprite_table table{sdl_sprites};
     world w{table, services{}, nullptr, nullptr, rng(1)};
-    w.set_canvas_backend(p->canvas());
+    world_host(w).set_canvas_backend(p->canvas());
     auto& vs = w.views();
     vs.enabled = true;
     vs.views[0] = view{{12, 0, 480, 800}, {0, 400, 480, 288}, 90, true};
     vs.views[1] = view{{-12, 0, 480, 800}, {0, 112, 480, 288}, 90, true};
     w.create<backdrop>(0, 0);
     w.create<arrow_kind>(300, 100);
-    w.advance();
+    world_host(w).advance();
 
     const screen_layout turned = screen_layout::fit(1000, 600, true);
     ASSERT_TRUE(turned.turned);

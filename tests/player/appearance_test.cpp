@@ -28,7 +28,7 @@ const std::vector<std::string> layer_images = {"zupoanim",
 
 std::vector<draw_record> body_layers(game_harness& h) {
     std::vector<draw_record> out;
-    for (const draw_record& d : h.w().log().draws)
+    for (const draw_record& d : h.host().log().draws)
         if (d.op == "image" &&
             std::find(layer_images.begin(), layer_images.end(), d.name) != layer_images.end())
             out.push_back(d);
@@ -40,7 +40,7 @@ class appearance : public ::testing::Test {
     void fly(double cor) {
         show_title(h);
         h.g().cor = cor;
-        h.w().record_draws(true);
+        h.host().record_draws(true);
         start_game(h);
         z = h.first<zupo>();
         z->gravity = 0;
@@ -52,7 +52,7 @@ class appearance : public ::testing::Test {
 };
 
 TEST_F(appearance, nothing_of_the_small_body_shows_on_the_title) {
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     show_title(h);
     h.frames(5);
     EXPECT_TRUE(body_layers(h).empty());
@@ -77,7 +77,7 @@ TEST(appearance_palettes, each_palette_stacks_body_skin_back_and_eyes) {
         game_harness h;
         show_title(h);
         h.g().cor = c.cor;
-        h.w().record_draws(true);
+        h.host().record_draws(true);
         start_game(h);
         h.frames(3);
         const zupo* z = h.first<zupo>();
@@ -177,7 +177,7 @@ TEST_F(appearance, no_player_one_body_or_glow_in_view_1) {
     h.w().destroy(*h.first<glowp2>()); // player two's glow belongs in view 1
     h.frame();
     int in_view_0 = 0;
-    for (const draw_record& d : h.w().log().draws) {
+    for (const draw_record& d : h.host().log().draws) {
         const bool mine = d.name.rfind("zupoanim", 0) == 0 || d.name.rfind("tb", 0) == 0 ||
                           d.name == "olhinho" || d.name.rfind("glow", 0) == 0;
         if (!mine) continue;

@@ -33,7 +33,7 @@ std::ostream& operator<<(std::ostream& o, const layer& l) {
 // The body layers drawn at (bx, by) in view 0 in the last frame.
 std::vector<layer> layers_at(game_harness& h, double bx, double by, int view = 0) {
     std::vector<layer> out;
-    for (const draw_record& d : h.w().log().draws) {
+    for (const draw_record& d : h.host().log().draws) {
         if (d.op != "image" || d.view != view || d.x != bx || d.y != by) continue;
         if (d.name.rfind("zupoanim", 0) != 0 && d.name.rfind("tb", 0) != 0 && d.name != "olhinho")
             continue;
@@ -75,7 +75,7 @@ void prepare(game_harness& h, double cor) {
     } else {
         g.cor = cor;
     }
-    h.w().record_draws(true);
+    h.host().record_draws(true);
 }
 
 const double palettes[] = {0, 1, 2, 3, 4, -1};

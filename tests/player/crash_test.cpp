@@ -44,7 +44,7 @@ class spare_life : public ::testing::Test {
 };
 
 TEST_F(spare_life, the_body_spins_up_and_away_from_angle_0_and_flies_back_in) {
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     crash_with_spare_life();
     EXPECT_EQ(h.g().podemover, 0);
     EXPECT_TRUE(has_sound(h.last_sounds, "bateu"));

@@ -125,7 +125,7 @@ TEST(followers, each_follower_ends_on_the_last_body_of_its_own_order) {
 TEST(followers, the_echo_ring_grows_and_fades_and_never_shows_below_zero) {
     game_harness h;
     start_level_flight(h);
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     eco& e = h.w().create<eco>(240, 400);
     std::vector<double> alphas, scales;
     for (int step = 1; step <= 10; ++step) {

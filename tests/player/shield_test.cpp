@@ -145,7 +145,7 @@ TEST_F(shield, the_next_game_screen_allows_one_again) {
 
 TEST_F(shield, it_blinks_three_frames_in_four_once_dying_counted_from_its_creation) {
     escudo& s = *h.first<escudo>();
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     // Whole: shown every frame; the phase runs from the creation on.
     std::vector<double> phases;
     for (int f = 0; f < 6; ++f) {

@@ -17,7 +17,7 @@ class hud : public ::testing::Test {
   protected:
     void SetUp() override {
         h.g().recorde = 23;
-        h.w().record_draws(true);
+        h.host().record_draws(true);
         show_title(h);
     }
     game_harness h;
@@ -59,7 +59,7 @@ TEST_F(hud, the_score_sits_in_the_middle_of_its_backing_pill_from_the_first_fram
         EXPECT_GT(ink.top, back.top + 3) << text;
         EXPECT_LT(ink.bottom, back.bottom - 3) << text;
         // A translucent pill drawn over the digits would grey them.
-        const auto& draws = h.w().log().draws;
+        const auto& draws = h.host().log().draws;
         const auto at = [&](std::string_view name) {
             return std::find_if(draws.begin(), draws.end(),
                                 [&](const draw_record& d) { return d.name == name; });

@@ -97,16 +97,17 @@ TEST(panel_quit, quitting_saves_what_the_hold_would_save_once_counted) {
             h.key(key::backspace);
         } else {
             h.w().quit(); // as the loop does when the window closes, between frames
-            h.writes.insert(h.writes.end(), h.w().log().storage.begin(), h.w().log().storage.end());
+            h.writes.insert(h.writes.end(), h.host().log().storage.begin(),
+                            h.host().log().storage.end());
         }
         EXPECT_TRUE(h.w().quitting()) << c.what;
         EXPECT_EQ(writes_of(h, from), c.want) << c.what;
         if (c.bonus5min == 1 && c.rframes != -99) {
             EXPECT_EQ(g.recorde5min, 12) << c.what;
         }
-        const std::size_t logged = h.w().log().storage.size();
+        const std::size_t logged = h.host().log().storage.size();
         h.w().quit();
-        EXPECT_EQ(h.w().log().storage.size(), logged) << "a second quit saves nothing more";
+        EXPECT_EQ(h.host().log().storage.size(), logged) << "a second quit saves nothing more";
     }
 }
 
@@ -116,7 +117,7 @@ TEST(panel_quit, without_a_panel_quitting_saves_nothing_of_a_game) {
     start_game(h);
     h.frames(5);
     h.w().quit();
-    EXPECT_TRUE(h.w().log().storage.empty());
+    EXPECT_TRUE(h.host().log().storage.empty());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "core/controle.hpp"
 #include "core/game.hpp"
+#include "platform/runtime/world_host.hpp"
 #include "platform/services/banner.hpp"
 #include "platform/services/ini_file.hpp"
 #include "platform/services/sound.hpp"
@@ -44,10 +45,10 @@ class temp_folder {
 struct launched_game {
     explicit launched_game(const fs::path& file)
         : records(file), game(services{&records, &sound, &banner}, rng(7)) {
-        game.get().boot();
+        world_host(game.get()).boot();
     }
     world& w() { return game.get(); }
-    void frame() { w().advance(); }
+    void frame() { world_host(game.get()).advance(); }
     void press(double x, double y) {
         touch_point& t = w().input().touch[0];
         t.pressed = !t.held;

@@ -55,26 +55,26 @@ class panel : public ::testing::Test {
 TEST_F(panel, creation_counts_the_game_plays_its_sound_and_shows_the_banner) {
     h.g().timesplayed = 7;
     h.sounds.clear();
-    h.w().log().clear();
+    h.host().log().clear();
     fimdejogo& p = open(3);
     EXPECT_EQ(h.g().timesplayed, 8);
     EXPECT_EQ(p.i, 0);
     EXPECT_EQ(p.delay, 1);
-    ASSERT_EQ(h.w().log().sounds, std::vector<std::string>{"fimdejogo"});
-    ASSERT_EQ(h.w().log().banner.size(), 1u);
-    EXPECT_EQ(h.w().log().banner[0].op, "show");
-    EXPECT_EQ(h.w().log().banner[0].kind, 0);
-    EXPECT_EQ(h.w().log().banner[0].x, 0);
-    EXPECT_EQ(h.w().log().banner[0].y, 0);
+    ASSERT_EQ(h.host().log().sounds, std::vector<std::string>{"fimdejogo"});
+    ASSERT_EQ(h.host().log().banner.size(), 1u);
+    EXPECT_EQ(h.host().log().banner[0].op, "show");
+    EXPECT_EQ(h.host().log().banner[0].kind, 0);
+    EXPECT_EQ(h.host().log().banner[0].x, 0);
+    EXPECT_EQ(h.host().log().banner[0].y, 0);
     EXPECT_EQ(h.count<resultadospvp>(), 0);
     EXPECT_TRUE(writes_since_open().empty()) << "nothing is saved before the hold";
 }
 
 TEST_F(panel, with_the_sound_off_the_panel_is_silent) {
     h.g().soundonoff = 0;
-    h.w().log().clear();
+    h.host().log().clear();
     open(3);
-    EXPECT_TRUE(h.w().log().sounds.empty());
+    EXPECT_TRUE(h.host().log().sounds.empty());
 }
 
 TEST_F(panel, in_a_match_it_ends_the_pads_names_the_result_and_hides_the_banner_above) {
@@ -82,18 +82,18 @@ TEST_F(panel, in_a_match_it_ends_the_pads_names_the_result_and_hides_the_banner_
     h.w().create<joystickp1>(0, 0);
     h.w().create<joystickp2>(0, 0);
     h.w().create<joystickp1>(0, 0);
-    h.w().log().clear();
+    h.host().log().clear();
     open(3);
     EXPECT_EQ(h.count<joystickp1>(), 0);
     EXPECT_EQ(h.count<joystickp2>(), 0);
     ASSERT_EQ(h.count<resultadospvp>(), 1);
     EXPECT_EQ(h.first<resultadospvp>()->x, 0);
     EXPECT_EQ(h.first<resultadospvp>()->y, 0);
-    ASSERT_EQ(h.w().log().banner.size(), 1u);
-    EXPECT_EQ(h.w().log().banner[0].x, 0);
-    EXPECT_EQ(h.w().log().banner[0].y, -999);
+    ASSERT_EQ(h.host().log().banner.size(), 1u);
+    EXPECT_EQ(h.host().log().banner[0].x, 0);
+    EXPECT_EQ(h.host().log().banner[0].y, -999);
     // And it draws nothing at all while the result exists.
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     h.frame();
     EXPECT_TRUE(draws_of(h, "image", "fimdejogo").empty());
     EXPECT_TRUE(draws_of(h, "image", "gameoverc").empty());
@@ -226,7 +226,7 @@ TEST_F(panel, after_a_time_out_a_hold_restarts_after_the_delay_without_saving_sc
     h.g().devicerecord = 4;
     h.g().timesplayed = 6;
     h.w().views().enabled = true;
-    h.w().log().clear();
+    h.host().log().clear();
     open(40);
     // Alarms come before input: the hold is obeyed in the 90th frame, with the count unfinished.
     std::vector<banner_call> calls;
@@ -234,7 +234,7 @@ TEST_F(panel, after_a_time_out_a_hold_restarts_after_the_delay_without_saving_sc
     int gone_at = -1;
     for (int f = 1; f <= 100 && gone_at < 0; ++f) {
         h.frame();
-        for (const banner_call& b : h.w().log().banner)
+        for (const banner_call& b : h.host().log().banner)
             calls.push_back(b);
         if (h.count<fimdejogo>() == 0) gone_at = f;
     }
@@ -282,7 +282,7 @@ TEST_F(panel, the_score_marker_steps_every_20_points_up_to_100) {
         {0, 90},   {19, 90},  {20, 145}, {39, 145},  {40, 210},  {59, 210},  {60, 265},
         {79, 265}, {80, 325}, {99, 325}, {100, 385}, {119, 385}, {120, 385}, {999, 385}};
     open(0);
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     for (const auto& [counted, x] : cases) {
         h.g().pontos = counted;
         h.g().pontosgameover = counted;
@@ -311,11 +311,11 @@ TEST_F(panel, it_draws_the_panel_the_counted_score_the_record_and_the_xp) {
         local.g().timesplayed = 4;
         local.g().pontos = 3;
         local.w().create<fimdejogo>(240, 400);
-        local.w().record_draws(true);
+        local.host().record_draws(true);
         local.frames(6); // two points counted
         std::vector<draw_record> ours;
         bool after_panel = false;
-        for (const draw_record& d : local.w().log().draws) {
+        for (const draw_record& d : local.host().log().draws) {
             after_panel |= d.name == "fimdejogo";
             if (after_panel && ours.size() < 6) ours.push_back(d);
         }
@@ -360,8 +360,8 @@ TEST_F(panel, only_five_minute_mode_turns_the_xp_white_over_a_leftover_colour) {
         local.g().bonus5minchallenge = five_min;
         local.g().pontos = 0;
         local.w().create<fimdejogo>(240, 400);
-        local.w().record_draws(true);
-        local.w().painter().set_colour(yellow);
+        local.host().record_draws(true);
+        local.host().painter().set_colour(yellow);
         local.frame();
         std::vector<rgb> colours; // score, record, XP
         for (const draw_record& d : draws_of(local, "text"))

@@ -221,7 +221,7 @@ TEST(bonus_menu, locks_open_at_their_threshold) {
             EXPECT_EQ(h.g().*c.field, open ? 1 : 0);
             EXPECT_EQ(h.g().descricao, n) << "a locked switch still names itself";
             EXPECT_EQ(clicks(h.sounds), open ? 1 : 0);
-            h.w().record_draws(true);
+            h.host().record_draws(true);
             h.frame();
             const auto padlocks = draws_of(h, "image", "cadeado");
             const auto here = std::count_if(padlocks.begin(), padlocks.end(), [&](const auto& d) {

@@ -119,7 +119,7 @@ TEST(title_build, the_slider_runs_from_21_to_420_and_round) {
 
 TEST(title_build, the_hint_fades_in_over_ten_draws_at_its_second_frame) {
     game_harness h;
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     show_title(h);
     h.frame(); // made during the first frame's alarm, it first draws in that frame
     for (int d = 2; d <= 12; ++d) {
@@ -133,7 +133,7 @@ TEST(title_build, the_hint_fades_in_over_ten_draws_at_its_second_frame) {
 
 TEST(title_build, any_press_takes_the_rights_notice_away_and_it_fades_in_ten_steps) {
     game_harness h;
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     show_title(h);
     ASSERT_EQ(draws_of(h, "image", "mossworks").size(), 1u);
     EXPECT_EQ(draws_of(h, "image", "mossworks")[0].x, 240);
@@ -154,7 +154,7 @@ TEST(title_build, any_press_takes_the_rights_notice_away_and_it_fades_in_ten_ste
 
 TEST(splash, it_fades_out_and_goes_at_the_111th_draw_writing_the_first_launch_key) {
     game_harness h;
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     show_title(h); // made in the alarm phase, it draws in the first frame already
     int draws = 1;
     while (h.count<fundo_mossworks>() == 1 && draws < 200) {

@@ -15,7 +15,7 @@ namespace {
 class title_look : public ::testing::Test {
   protected:
     title_look() : h(1, {{"firstloadd", 0}}) {
-        h.w().record_draws(true);
+        h.host().record_draws(true);
         show_title(h);
     }
     area drawn(const draw_record& d) { return image_area(h.w().sprites(), d); }
@@ -63,10 +63,10 @@ TEST(title_plates, the_xp_line_and_the_win_counters_lie_on_plates_over_whatever_
                            {"bonus2pativv", c.two_players ? 1.0 : 0.0},
                            {"ponewinn", 3},
                            {"ptwowinn", 12}});
-        h.w().record_draws(true);
+        h.host().record_draws(true);
         show_title(h);
         h.frames(25); // the labels at rest
-        const auto& draws = h.w().log().draws;
+        const auto& draws = h.host().log().draws;
         const auto at = [&](const draw_record& d) { return d.x == c.x && d.y == c.y; };
         std::size_t text = draws.size(), plate = draws.size();
         for (std::size_t k = 0; k < draws.size(); ++k) {
@@ -133,7 +133,7 @@ TEST_F(title_look, the_statistics_lines_never_run_into_the_clock_or_the_win_coun
         h.frame();
         const draw_record* block = nullptr;
         const draw_record* below = nullptr;
-        for (const draw_record& t : h.w().log().draws) {
+        for (const draw_record& t : h.host().log().draws) {
             if (t.op != "text" || t.x != 360) continue;
             if (t.name.find("DEVICE RECORD:") == 0) block = &t;
             if (t.y == c.below_y) below = &t;

@@ -38,7 +38,7 @@ TEST(title_texts, the_xp_line_always_shows_four_digits) {
     };
     for (const auto& c : cases) {
         game_harness h = title({{"tp", c.xp}});
-        h.w().record_draws(true);
+        h.host().record_draws(true);
         show_title(h);
         h.frame();
         const auto line = texts_at(h, 240, 485);
@@ -52,7 +52,7 @@ TEST(title_texts, the_xp_line_always_shows_four_digits) {
 
 TEST(title_texts, the_reticle_turns_both_ways_and_shows_the_tap_hint) {
     game_harness h = title();
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     show_title(h);
     h.frames(10);
     const auto reticles = draws_of(h, "image", "mira");
@@ -70,7 +70,7 @@ TEST(title_texts, the_reticle_turns_both_ways_and_shows_the_tap_hint) {
 
 TEST(title_texts, two_player_mode_shows_the_win_counters_with_two_digits) {
     game_harness h = title({{"bonus2pativv", 1}, {"ponewinn", 3}, {"ptwowinn", 12}});
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     show_title(h);
     h.frame();
     const auto p1 = texts_at(h, 120, 60), p2 = texts_at(h, 360, 60);
@@ -107,7 +107,7 @@ TEST(title_texts, the_description_line_and_its_ring) {
     for (const auto& c : cases) {
         game_harness h = title({{"bonus2pativv", c.bonusp2}});
         h.g().descricao = c.descricao;
-        h.w().record_draws(true);
+        h.host().record_draws(true);
         show_title(h);
         const auto line = texts_at(h, 240, 356);
         ASSERT_EQ(line.size(), 1u) << c.descricao;
@@ -129,7 +129,7 @@ TEST(title_texts, the_description_line_and_its_ring) {
 TEST(title_texts, the_ring_shows_about_fifty_draws_and_any_press_brings_it_back) {
     game_harness h = title();
     h.g().descricao = 8;
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     show_title(h);
     int shown = 0;
     for (int d = 0; d < 80; ++d) {
@@ -166,7 +166,7 @@ TEST(title_texts, the_statistics_panel_in_its_three_variants) {
                                 {"ptwowinn", 5}});
         h.g().bonus5minchallenge = c.five;
         h.g().recorde5min = 9;
-        h.w().record_draws(true);
+        h.host().record_draws(true);
         show_title(h);
         h.frame();
         const auto panel = texts_at(h, 360, c.y);
@@ -196,11 +196,11 @@ TEST(title_texts, the_statistics_panel_in_its_three_variants) {
 
 TEST(title_texts, the_panel_hides_under_the_splash_and_the_colour_panel) {
     game_harness h; // first launch: the splash is up
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     show_title(h);
     EXPECT_TRUE(texts_at(h, 360, 160).empty());
     game_harness k = title();
-    k.w().record_draws(true);
+    k.host().record_draws(true);
     show_title(k);
     bt05a& panel = k.w().create<bt05a>(359, 230);
     k.frame();
@@ -214,7 +214,7 @@ TEST(title_texts, the_clock_keeps_its_last_time_after_the_time_out) {
     game_harness h = title();
     h.g().bonus5minchallenge = 1;
     h.g().rframes = -99;
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     show_title(h);
     h.frame();
     const auto clock = texts_at(h, 360, 305);
@@ -255,7 +255,7 @@ TEST(title_texts, the_large_character_wears_the_palette) {
     for (const auto& c : cases) {
         game_harness h = title();
         h.g().cor = c.cor;
-        h.w().record_draws(true);
+        h.host().record_draws(true);
         show_title(h);
         std::vector<std::string> names;
         for (const auto& d : draws_of(h, "image"))
@@ -278,7 +278,7 @@ TEST(title_texts, the_large_character_in_the_custom_colour) {
     h.g().cred = 10;
     h.g().cgreen = 250;
     h.g().cblue = 30;
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     show_title(h);
     const rgb custom{10, 250, 30};
     const auto body = draws_of(h, "image", "bigzupo2");
@@ -295,7 +295,7 @@ TEST(title_texts, the_large_character_in_the_custom_colour) {
 
 TEST(title_texts, the_large_character_blinks_after_60_frames_then_every_90_to_150) {
     game_harness h = title();
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     show_title(h);
     std::vector<int> blink_starts;
     double last = 0;

@@ -11,7 +11,7 @@ namespace {
 // Draws of one title frame filtered as asked; gtest-spi needs it out of line.
 std::size_t title_draws(const char* op, const char* name) {
     game_harness h;
-    h.w().record_draws(true);
+    h.host().record_draws(true);
     h.frames(2);
     return draws_of(h, op, name).size();
 }

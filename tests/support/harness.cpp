@@ -21,16 +21,17 @@ memory_storage& seeded(memory_storage& s, const std::map<std::string, double>& s
 
 game_harness::game_harness(std::uint64_t seed, std::map<std::string, double> save1)
     : game_(services{&seeded(store, save1), &sound_, &banner}, rng(seed)) {
-    game_.get().boot();
+    world_host(game_.get()).boot();
 }
 
 void game_harness::frame() {
     world& wd = w();
-    wd.step_frame();
-    last_sounds = wd.log().sounds;
+    world_host(wd).step_frame();
+    last_sounds = world_host(wd).log().sounds;
     sounds.insert(sounds.end(), last_sounds.begin(), last_sounds.end());
-    writes.insert(writes.end(), wd.log().storage.begin(), wd.log().storage.end());
-    wd.finish_frame();
+    writes.insert(writes.end(), world_host(wd).log().storage.begin(),
+                  world_host(wd).log().storage.end());
+    world_host(wd).finish_frame();
 }
 
 void game_harness::frames(int n) {

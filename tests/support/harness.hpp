@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game.hpp"
+#include "platform/runtime/world_host.hpp"
 #include "platform/services/banner.hpp"
 #include "platform/services/sound.hpp"
 #include "platform/services/storage.hpp"
@@ -28,6 +29,8 @@ class game_harness {
     explicit game_harness(std::uint64_t seed = 1, std::map<std::string, double> save1 = {});
 
     world& w() { return game_.get(); }
+    // The host's side: the frame log, recording draws, stepping by halves.
+    world_host host() { return world_host(game_.get()); }
     game_state& g() { return gs(game_.get()); }
 
     // One whole frame; the input set before it is seen by its input reactions.

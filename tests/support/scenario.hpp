@@ -41,7 +41,7 @@ inline std::vector<draw_record> draws_of(game_harness& h, std::string_view op,
     if (op == "image" && !name.empty() && !h.w().find_sprite(name))
         ADD_FAILURE() << "image \"" << name << "\" is not in the sprite table";
     std::vector<draw_record> out;
-    for (const draw_record& d : h.w().log().draws)
+    for (const draw_record& d : h.host().log().draws)
         if (d.op == op && (name.empty() || d.name == name)) out.push_back(d);
     return out;
 }

@@ -14,6 +14,7 @@
 #include "assets/sound_recipes.hpp"
 #include "core/game.hpp"
 #include "core/record_file.hpp"
+#include "platform/runtime/world_host.hpp"
 #include "platform/web/web_host.hpp"
 
 namespace {
@@ -87,8 +88,8 @@ EMSCRIPTEN_KEEPALIVE void sky_web_step(int n) {
     sky::world& w = the_game->game->get();
     for (int i = 0; i < n && !w.quitting(); ++i) {
         the_game->host.pump_events(w.input());
-        w.step_frame();
-        w.finish_frame();
+        world_host(w).step_frame();
+        world_host(w).finish_frame();
     }
 }
 
@@ -103,14 +104,14 @@ EMSCRIPTEN_KEEPALIVE int sky_web_start(double seed) {
         sky::services{g->records.get(), &g->host.sound(), &g->host.banner()},
         held ? sky::rng(static_cast<std::uint64_t>(seed)) : sky::rng());
     sky::world& w = g->game->get();
-    w.set_canvas_backend(g->host.canvas());
+    world_host(w).set_canvas_backend(g->host.canvas());
     std::string error;
     if (!g->host.load_images(w.sprites(), error)) {
         std::cerr << "skyzupo: " << error << '\n';
         end(*g, 1);
         return 1;
     }
-    w.boot();
+    world_host(w).boot();
     if (held) return 0;
     g->loop = std::make_unique<sky::frame_loop>(w, g->host, g->options, now_ns);
     g->host.on_visibility = [g] {

@@ -21,9 +21,9 @@ bool inside_box(const box& a, double px, double py) {
 } // namespace
 
 world::world(const sprite_table& sprites, services svc, std::unique_ptr<world_state> state,
-             game_hooks* hooks, rng random)
-    : sprites_(sprites), svc_(svc), state_(std::move(state)), hooks_(hooks),
-      random_(std::move(random)), canvas_(sprites, null_backend_) {}
+             game_hooks* hooks, rng random, const collision_table* collisions)
+    : sprites_(sprites), collisions_(collisions), svc_(svc), state_(std::move(state)),
+      hooks_(hooks), random_(std::move(random)), canvas_(sprites, null_backend_) {}
 
 void world::boot() {
     if (!hooks_) return;

@@ -77,27 +77,16 @@ struct services {
     ad_banner* banner = nullptr;
 };
 
+// What reactions see. Booting, running frames, backends and the frame log
+// are the host's: world_host.hpp.
 class world {
   public:
+    // `collisions`, when given, must outlive the world: who collides with
+    // whom, read by each entity from its kind's row when it is created.
     world(const sprite_table& sprites, services svc, std::unique_ptr<world_state> state,
-          game_hooks* hooks, rng random);
+          game_hooks* hooks, rng random, const collision_table* collisions = nullptr);
     world(const world&) = delete;
     world& operator=(const world&) = delete;
-
-    // Start-up and the first entry to the screen.
-    void boot();
-    // A frame's reactions and draw; finish_frame must follow before the next.
-    void step_frame();
-    void finish_frame();
-    // Both halves of a frame.
-    void advance() {
-        step_frame();
-        finish_frame();
-    }
-
-    // Who collides with whom; entities read their kind's row when created.
-    // The table must outlive the world.
-    void set_collisions(const collision_table& table) { collisions_ = &table; }
 
     // --- Entities ------------------------------------------------------
     template <class T, class... Args> T& create(double x, double y, Args&&... args);
@@ -135,6 +124,8 @@ class world {
     // A small white ring that grows and fades above every entity.
     void ring_burst(double x, double y);
     const sprite_info* find_sprite(std::string_view name) const { return sprites_.find(name); }
+    // The colour on screen at a play-area point of the view being drawn.
+    rgb pixel(double x, double y) { return canvas_.pixel(x, y); }
     const sprite_table& sprites() const { return sprites_; }
 
     input_state& input() { return input_; }
@@ -153,17 +144,23 @@ class world {
     // --- Frames --------------------------------------------------------
     // The number of the frame running now (or last run); -1 before frame 0.
     std::int64_t frame() const { return frame_; }
+
+  private:
+    friend class world_host; // the host's calls, below
+
+    void boot();
+    void step_frame();
+    void finish_frame();
+    void set_collisions(const collision_table& table) { collisions_ = &table; }
     void set_canvas_backend(canvas_backend& b) { canvas_.set_backend(b); }
     canvas& painter() { return canvas_; }
     frame_log& log() { return log_; }
-    // Record every draw call in the frame log (for --trace-draw).
     void record_draws(bool on) {
         record_draws_ = on;
         canvas_.record_into(on ? &log_ : nullptr);
     }
     bool recording_draws() const { return record_draws_; }
 
-  private:
     struct bucket {
         std::vector<entity*> members; // creation order, dead ones until finish_frame
         int live = 0;

@@ -7,9 +7,9 @@
 //
 //   std::string error;
 //   auto p = sdl_platform::open(options, error);   // nullptr: print error, exit 1
-//   world.set_canvas_backend(p->canvas());
+//   host.set_canvas_backend(p->canvas());      // host: a world_host
 //   if (!p->load_images(world.sprites(), error)) ... // a missing image: exit 1
-//   while (p->pump_events(world)) { world.step_frame(); world.finish_frame(); p->present(); }
+//   while (p->pump_events(world)) { host.step_frame(); host.finish_frame(); p->present(); }
 #include <filesystem>
 #include <memory>
 #include <optional>
