@@ -84,6 +84,9 @@ void fimdejogo::create(world& w) {
     w.banner_show(0, 0, truthy(g.bonusp2) ? -999 : 0);
     delay = 1;
     set_alarm(delay_alarm, delay_frames);
+    // Backspace in the landing frame quits before the panel exists, and the
+    // loop stops at this frame's end: keep this game as a later quit would.
+    if (w.quitting()) program_end(w);
 }
 
 void fimdejogo::alarm(world&, int index) {

@@ -111,6 +111,36 @@ TEST(panel_quit, quitting_saves_what_the_hold_would_save_once_counted) {
     }
 }
 
+TEST(panel_quit, backspace_in_the_landing_frame_keeps_the_game) {
+    // The frame in which this seed's dead body lands, learnt from a first run.
+    auto play = [](game_harness& h) {
+        show_title(h);
+        h.g().recorde = 1;
+        start_game(h);
+    };
+    int landing = 0;
+    {
+        game_harness h(3, {{"firstloadd", 0}, {"tp", 7}});
+        play(h);
+        ASSERT_TRUE(h.until([&] { return h.w().exists<fimdejogo>(); }, 400));
+        landing = static_cast<int>(h.w().frame());
+    }
+    for (const int early : {1, 0}) {
+        game_harness h(3, {{"firstloadd", 0}, {"tp", 7}});
+        play(h);
+        h.frames(landing - static_cast<int>(h.w().frame()) - 1 - early);
+        h.key(key::backspace);
+        ASSERT_TRUE(h.w().quitting());
+        if (early == 1) {
+            EXPECT_EQ(h.store.get("tp"), 7) << "still in flight: no game to keep";
+            continue;
+        }
+        ASSERT_TRUE(h.w().exists<fimdejogo>()) << "not the landing frame";
+        EXPECT_EQ(h.store.get("tp"), 8);
+        EXPECT_EQ(h.store.get("score"), h.g().pontos > 1 ? h.g().pontos : 1);
+    }
+}
+
 TEST(panel_quit, without_a_panel_quitting_saves_nothing_of_a_game) {
     game_harness h(1, {{"firstloadd", 0}});
     show_title(h);
