@@ -88,8 +88,8 @@ EMSCRIPTEN_KEEPALIVE void sky_web_step(int n) {
     sky::world& w = the_game->game->get();
     for (int i = 0; i < n && !w.quitting(); ++i) {
         the_game->host.pump_events(w.input());
-        world_host(w).step_frame();
-        world_host(w).finish_frame();
+        sky::world_host(w).step_frame();
+        sky::world_host(w).finish_frame();
     }
 }
 
@@ -104,14 +104,14 @@ EMSCRIPTEN_KEEPALIVE int sky_web_start(double seed) {
         sky::services{g->records.get(), &g->host.sound(), &g->host.banner()},
         held ? sky::rng(static_cast<std::uint64_t>(seed)) : sky::rng());
     sky::world& w = g->game->get();
-    world_host(w).set_canvas_backend(g->host.canvas());
+    sky::world_host(w).set_canvas_backend(g->host.canvas());
     std::string error;
     if (!g->host.load_images(w.sprites(), error)) {
         std::cerr << "skyzupo: " << error << '\n';
         end(*g, 1);
         return 1;
     }
-    world_host(w).boot();
+    sky::world_host(w).boot();
     if (held) return 0;
     g->loop = std::make_unique<sky::frame_loop>(w, g->host, g->options, now_ns);
     g->host.on_visibility = [g] {
