@@ -36,7 +36,8 @@
     'bigzupo4green', 'bigzupo4red', 'bigzupo4yellow', 'bt01', 'bt02', 'bt03', 'bt04', 'bt05',
     'bt06', 'bt07', 'bt08', 'bt09', 'bt10', 'bt11', 'bt_neutro', 'btstart', 'cadeado', 'direitos',
     'fundo', 'fundo_mossworks', 'fundoslider', 'glow', 'glow_blue', 'glow_green', 'glow_red',
-    'glow_yellow', 'howto', 'htp', 'logo_d', 'mira', 'mossworks', 'ombro', 'tampa', 'taphere'];
+    'glow_yellow', 'howto', 'htp', 'logo_d', 'mira', 'mossworks', 'ombro', 'pvp_plate', 'tampa',
+    'taphere', 'xp_plate'];
   var art = {};
 
   // The documents for these images, each with the names it holds.
@@ -89,7 +90,10 @@
     var firstDocuments = documentsOf(first), restDocuments = documentsOf(rest);
     window.skyArt = art;
     var title = Promise.resolve(before).then(function () { return read(firstDocuments); }).then(function () { performance.mark('sky-art-title'); });
-    var all = Promise.all([title, later]).then(function () { return read(restDocuments); })
+    var all = Promise.all([title, later]).then(function () {
+      window.skyReadingRest = true;
+      return read(restDocuments);
+    })
       .then(function () {
         window.skyArtDone = true;
         if (window.skyArtArrived) window.skyArtArrived();

@@ -135,6 +135,8 @@ const cases = {
       const css = await page.evaluate(() => getComputedStyle(document.body).touchAction);
       if (css !== 'none') fail('touch-action is ' + css);
       if ((await frames(page)) < 10) fail('the game is not running');
+      if (await page.evaluate(() => window.skyFirstWaited))
+        fail('the first frame waited for the rest of the art: an image it draws is missing from firstImages in page.js');
       await shot(page, 'title');
       noProblems(page);
     });

@@ -42,10 +42,15 @@ mergeInto(LibraryManager.library, {
       else fn();
     },
     flush: function () {
+      SKY.shown();
       var ops = SKY.ops;
       SKY.ops = null;
       SKY.held = false;
       for (var i = 0; i < ops.length; i++) ops[i]();
+    },
+    shown: function () {
+      // For tests: whether the first frame had to wait for images past the title's.
+      if (!window.skyShown) window.skyFirstWaited = !!window.skyReadingRest;
       window.skyShown = (window.skyShown || 0) + 1;
     },
     waiting: function () {
@@ -125,7 +130,7 @@ mergeInto(LibraryManager.library, {
   sky_canvas_end__deps: ['$SKY'],
   sky_canvas_end: function () {
     if (!SKY.ops) {
-      window.skyShown = (window.skyShown || 0) + 1;
+      SKY.shown();
       return;
     }
     if (SKY.waiting()) SKY.held = true;
