@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Start-up, memory and resize of the windowed game against a floor (a bare
+# window, renderer and present: bench/startup/floor.cpp), taken in turn in one
+# run, medians of RUNS. A probe preloaded into both times them the same way.
+# Under Xvfb (started here when DISPLAY is unset); no sound device, as on a
+# machine without one. Usage: bench/startup.sh [build]
+set -euo pipefail
+build=${1:-build}
+runs=${RUNS:-7}
+game="$build/skyzupo"
+floor="$build/startup_floor"
+probe="$(cd "$build" && pwd)/libpresent_probe.so"
+dir=$(mktemp -d)
+xvfb=
+cleanup() {
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+if [[ -z ${DISPLAY:-} ]]; then
+    for n in $(seq 90 130); do [[ -e /tmp/.X11-unix/X$n ]] || break; done
+    Xvfb ":$n" -screen 0 1280x2000x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-}
+
+probe_run() { # mode, extra env..., -- command... -> the probe's figure(s)
+    local mode=$1; shift
+    local envs=()
+    while [[ $1 != -- ]]; do envs+=("$1"); shift; done
+    shift
+    rm -rf "$dir/data"
+    env "${envs[@]}" PROBE_MODE="$mode" PROBE_T0="$(date +%s%N)" LD_PRELOAD="$probe" \
+        "$@" 2>"$dir/err" >/dev/null || true
+    grep '^probe ' "$dir/err" | cut -d' ' -f3- || { cat "$dir/err" >&2; echo "?"; }
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+game_cmd() { echo "$game" --window "$1x$2" --data-dir "$dir/data"; }
+
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+g=() f=()
+for ((r = 0; r < runs; ++r)); do # in turn, so a busy spell hits both
+    g+=("$(probe_run first -- $(game_cmd 480 800))")
+    f+=("$(probe_run first -- "$floor" 480 800)")
+done
+echo "exec to first drawn frame, 480x800: game $(printf '%s\n' "${g[@]}" | median) ms," \
+    "floor $(printf '%s\n' "${f[@]}" | median) ms (medians of $runs: game ${g[*]}; floor ${f[*]})"
+for size in "480 800" "1080 1800"; do
+    set -- $size
+    g=() f=()
+    for ((r = 0; r < runs; ++r)); do
+        g+=("$(probe_run memory PROBE_FRAMES=60 -- $(game_cmd "$1" "$2"))")
+        f+=("$(probe_run memory PROBE_FRAMES=60 -- "$floor" "$1" "$2")")
+    done
+    echo "peak resident after 60 frames, ${1}x$2: game $(printf '%s\n' "${g[@]}" | median | awk '{printf "%.1f", $1/1024}') MiB," \
+        "floor $(printf '%s\n' "${f[@]}" | median | awk '{printf "%.1f", $1/1024}') MiB (medians of $runs)"
+done
+w=()
+for ((r = 0; r < runs; ++r)); do
+    w+=("$(probe_run resize PROBE_W=1080 PROBE_H=1800 -- $(game_cmd 480 800) | awk '{print $4}')")
+done
+echo "longest frame gap after a resize 480x800 -> 1080x1800: $(printf '%s\n' "${w[@]}" | median) ms" \
+    "(median of $runs: ${w[*]}; the slot is 33.3 ms)"
