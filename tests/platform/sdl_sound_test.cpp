@@ -53,6 +53,7 @@ TEST(sdl_sound, every_effect_is_ready_and_effects_overlap) {
     EXPECT_GT(sound.sample_rate(), 0);
     const auto effects = game_effects();
     sound.load(effects);
+    sound.wait_ready();
     EXPECT_EQ(sound.effect_count(), 7u);
     // Three at once all sound: none cuts another off.
     sound.play("bump");
@@ -68,6 +69,7 @@ TEST(sdl_sound, a_floor_crash_reaches_the_device_below_full_scale) {
     sdl_sound sound(false);
     ASSERT_TRUE(sound.active());
     sound.load(game_effects());
+    sound.wait_ready();
     for (const char* name : {"bateu", "fall", "fimdejogo"})
         sound.play(name);
     // The dummy device plays in real time; the longest of the three lasts 1.1 s.
@@ -84,6 +86,7 @@ TEST(sdl_sound, no_device_warns_once_and_plays_silent) {
     sdl_sound sound(false);
     const auto effects = game_effects();
     sound.load(effects);
+    sound.wait_ready();
     sound.play("bump");
     sound.play("fall");
     const std::string warnings = testing::internal::GetCapturedStderr();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #ifdef SKYZUPO_HAVE_ALSA
 #include <alsa/asoundlib.h>
@@ -46,8 +48,47 @@ std::vector<std::uint8_t> convert(const std::vector<std::int16_t>& mono, int rat
 }
 } // namespace
 
+// One step on the sound's thread, after the step before it.
+struct sdl_sound::task {
+    sdl_sound* self;
+    SDL_Thread* before;
+    bool open;
+    std::vector<sound_effect> list;
+};
+
+int sdl_sound::run(void* p) {
+    const std::unique_ptr<task> t(static_cast<task*>(p));
+    if (t->before) SDL_WaitThread(t->before, nullptr);
+    if (t->open)
+        t->self->open_device();
+    else
+        t->self->synthesise(t->list);
+    t->self->ready_.store(true, std::memory_order_release);
+    return 0;
+}
+
+void sdl_sound::start(bool open, std::vector<sound_effect> list) {
+    // play() runs on this thread, so it is not reading the effects now.
+    ready_.store(false, std::memory_order_relaxed);
+    auto* t = new task{this, worker_, open, std::move(list)};
+    worker_ = SDL_CreateThread(run, "skyzupo sound", t);
+    if (!worker_) run(t); // no thread to spare: done here, after the one before
+}
+
 sdl_sound::sdl_sound(bool mute) {
-    if (mute) return;
+    if (mute) {
+        ready_ = true;
+        return;
+    }
+    start(true, {});
+}
+
+void sdl_sound::wait_ready() {
+    if (worker_) SDL_WaitThread(worker_, nullptr);
+    worker_ = nullptr;
+}
+
+void sdl_sound::open_device() {
     quiet_alsa(true);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "skyzupo: warning: no audio device (%s); playing without sound\n",
@@ -90,6 +131,7 @@ void sdl_sound::limit(void* self, Uint8* stream, int bytes) {
 }
 
 sdl_sound::~sdl_sound() {
+    wait_ready();
     if (!open_) return;
     Mix_HaltChannel(-1);
     effects_.clear(); // the chunks go before the device
@@ -99,6 +141,11 @@ sdl_sound::~sdl_sound() {
 }
 
 void sdl_sound::load(std::span<const sound_effect> effects) {
+    // A copy (names and recipe pointers): the caller's list may be a temporary.
+    start(false, std::vector<sound_effect>(effects.begin(), effects.end()));
+}
+
+void sdl_sound::synthesise(std::span<const sound_effect> effects) {
     if (!open_) return;
     for (const sound_effect& e : effects) {
         if (!e.recipe) continue;
@@ -113,6 +160,7 @@ void sdl_sound::load(std::span<const sound_effect> effects) {
 }
 
 void sdl_sound::play(std::string_view name) {
+    if (!ready_.load(std::memory_order_acquire)) return;
     for (loaded& l : effects_)
         if (l.name == name) {
             // -1: the first free channel; when all are busy the sound is lost,

@@ -3,6 +3,11 @@
 // device's own rate and format, and played on a free channel, so a flap, a
 // point and a crash in the same moment all sound; a limiter keeps their sum
 // below full scale.
+//
+// Opening the device can take a tenth of a second (longer when a sound server
+// is probed and not there), so it and the synthesis run on a thread of their
+// own: the first frame never waits for them. A sound played before they are
+// done is dropped silently; at start-up nothing the player did asked for one.
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -20,21 +25,34 @@ namespace sky {
 
 class sdl_sound final : public sound_player {
   public:
-    // Opens the audio device unless muted. Without a device the game plays
-    // silent, after one warning on stderr.
+    // Starts opening the audio device unless muted. Without a device the
+    // game plays silent, after one warning on stderr.
     explicit sdl_sound(bool mute);
     ~sdl_sound() override;
     sdl_sound(const sdl_sound&) = delete;
     sdl_sound& operator=(const sdl_sound&) = delete;
 
-    // Synthesises the effects (nothing to do while silent).
+    // Synthesises the effects once the device is open (nothing to do while
+    // silent), on the sound's own thread.
     void load(std::span<const sound_effect> effects);
     void play(std::string_view name) override;
-    bool active() const { return open_; }
+    // Blocks until the device is open (or known missing) and the effects
+    // loaded so far are made.
+    void wait_ready();
+    bool active() {
+        wait_ready();
+        return open_;
+    }
     // The device's rate, 0 while silent.
-    int sample_rate() const { return rate_; }
+    int sample_rate() {
+        wait_ready();
+        return rate_;
+    }
     // How many effects are ready to play.
-    std::size_t effect_count() const { return effects_.size(); }
+    std::size_t effect_count() {
+        wait_ready();
+        return effects_.size();
+    }
     // The loudest sample of the summed channels so far, before and after the
     // limiter (full scale is 1).
     float loudest_mix() const { return loudest_mix_; }
@@ -53,6 +71,17 @@ class sdl_sound final : public sound_player {
     std::vector<loaded> effects_;
     std::optional<peak_limiter> limiter_;
     std::atomic<float> loudest_mix_{0.0f}, loudest_output_{0.0f};
+    // Set by the worker once open_, rate_ and effects_ are final; play()
+    // reads nothing else before it.
+    std::atomic<bool> ready_{false};
+    // An SDL thread, not a std::thread: SDL frees what it keeps per thread
+    // (its error text) only for its own threads.
+    SDL_Thread* worker_ = nullptr;
+    struct task;
+    static int run(void* task);
+    void start(bool open, std::vector<sound_effect> list);
+    void open_device();
+    void synthesise(std::span<const sound_effect> effects);
     static void limit(void* self, Uint8* stream, int bytes);
 };
 
