@@ -1,11 +1,11 @@
 #include "platform/sdl/image_cache.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <utility>
 
 #include <SDL_image.h>
 
@@ -41,8 +41,20 @@ image_cache::image_cache(SDL_Renderer* renderer, std::filesystem::path images_di
     }
 }
 
+image_cache::~image_cache() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        todo_.clear();
+    }
+    work_ready_.notify_all();
+    for (auto& t : workers_)
+        t.join();
+}
+
 bool image_cache::prepare(const sprite_info& sprite, double scale, job& out) {
     out.sprite = &sprite;
+    out.scale = scale;
     const std::filesystem::path file = dir_ / (std::string(sprite.name) + ".svg");
     std::ifstream in(file, std::ios::binary);
     out.svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -76,8 +88,10 @@ void image_cache::rasterise(job& j) {
     if (j.surface) j.opaque = seal_if_opaque(j.surface.get());
 }
 
-image_texture* image_cache::finish(job& j, double scale) {
+image_texture* image_cache::finish(job& j) {
     const std::string name(j.sprite->name);
+    auto p = pending_.find(name);
+    if (p != pending_.end() && p->second == j.scale) pending_.erase(p);
     const std::filesystem::path file = dir_ / (name + ".svg");
     texture_ptr texture;
     if (j.surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, j.surface.get()));
@@ -92,13 +106,57 @@ image_texture* image_cache::finish(job& j, double scale) {
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     image_texture& t = images_[name];
     t.texture = std::move(texture);
-    t.scale = scale;
+    t.scale = j.scale;
     t.frames = std::max(j.sprite->frames, 1);
     // The rasteriser keeps the drawing's shape: take the size it made.
     t.texture_width = j.surface->w;
     t.height = j.surface->h;
     t.opaque = j.opaque;
+    // The texture holds the pixels now; the picture goes at once.
+    j.surface.reset();
     return &t;
+}
+
+void image_cache::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        work_ready_.wait(lock, [this] { return stopping_ || !todo_.empty(); });
+        if (stopping_) return;
+        job j = std::move(todo_.front());
+        todo_.pop_front();
+        lock.unlock();
+        rasterise(j);
+        lock.lock();
+        done_.push_back(std::move(j));
+        --outstanding_;
+        job_done_.notify_all();
+    }
+}
+
+void image_cache::queue(job j) {
+    pending_[std::string(j.sprite->name)] = j.scale;
+    {
+        std::lock_guard lock(mutex_);
+        if (workers_.empty()) {
+            const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+            for (unsigned i = 0; i < n; ++i)
+                workers_.emplace_back([this] { work(); });
+        }
+        ++outstanding_;
+        todo_.push_back(std::move(j));
+    }
+    work_ready_.notify_one();
+}
+
+std::vector<image_cache::job> image_cache::take_done(bool wait) {
+    std::unique_lock lock(mutex_);
+    if (wait) job_done_.wait(lock, [this] { return outstanding_ == 0 || !done_.empty(); });
+    return std::exchange(done_, {});
+}
+
+void image_cache::collect() {
+    for (job& j : take_done(false))
+        finish(j);
 }
 
 image_texture* image_cache::get(const sprite_info& sprite, double scale) {
@@ -106,10 +164,19 @@ image_texture* image_cache::get(const sprite_info& sprite, double scale) {
     auto it = images_.find(name);
     if (it != images_.end() && it->second.scale == scale) return &it->second;
     if (failed_.contains(name)) return nullptr;
-    job j;
-    if (!prepare(sprite, scale, j)) return nullptr;
-    rasterise(j);
-    return finish(j, scale);
+    const bool held = it != images_.end();
+    auto p = pending_.find(name);
+    if (p == pending_.end() || p->second != scale) {
+        job j;
+        if (!prepare(sprite, scale, j)) return nullptr;
+        if (!held) {
+            // Nothing to show meanwhile: this frame waits for this one picture.
+            rasterise(j);
+            return finish(j);
+        }
+        queue(std::move(j));
+    }
+    return held ? &it->second : nullptr;
 }
 
 bool image_cache::preload(std::span<const sprite_info> sprites, double scale) {
@@ -121,22 +188,20 @@ bool image_cache::preload(std::span<const sprite_info> sprites, double scale) {
         if (!prepare(s, scale, j)) return false;
         jobs.push_back(std::move(j));
     }
-    // Rasterising touches nothing shared; only the textures need this thread.
-    std::atomic<std::size_t> next{0};
-    auto worker = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
-            rasterise(jobs[i]);
-    };
-    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned i = 1; i < n; ++i)
-        pool.emplace_back(worker);
-    worker();
-    for (auto& t : pool)
-        t.join();
-    bool ok = true;
+    // The biggest first, so the last to finish is a small one.
+    std::ranges::stable_sort(jobs, [](const job& a, const job& b) {
+        return static_cast<long long>(a.width) * a.height >
+               static_cast<long long>(b.width) * b.height;
+    });
     for (job& j : jobs)
-        ok = finish(j, scale) && ok;
+        queue(std::move(j));
+    bool ok = true;
+    for (;;) {
+        std::vector<job> done = take_done(true);
+        if (done.empty()) break;
+        for (job& j : done)
+            ok = finish(j) && ok;
+    }
     return ok;
 }
 

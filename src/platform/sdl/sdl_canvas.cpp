@@ -40,6 +40,8 @@ void sdl_canvas::restore_target() {
 }
 
 void sdl_canvas::begin_frame() {
+    // Pictures redone for a new size since the last frame become textures.
+    images_.collect();
     int w = 0, h = 0;
     output_size(renderer_, w, h);
     if (own_target_ && (!target_ || w != target_width_ || h != target_height_)) {
