@@ -113,6 +113,7 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
             break;
         }
         player.apply(f, w.input());
+        host.expect_touch_next_frame(player.touch_down_next(f, w.input()));
         host.step_frame();
         if (o.trace) {
             errno = 0;

@@ -166,6 +166,15 @@ parsed_script parse_input_script(std::string_view text) {
 
 input_player::input_player(std::vector<input_event> events) : events_(std::move(events)) {}
 
+bool input_player::touch_down_next(std::int64_t frame, const input_state& in) const {
+    for (const touch_point& t : in.touch)
+        if (t.held) return true;
+    using v = input_event::verb;
+    for (std::size_t i = next_; i < events_.size() && events_[i].frame <= frame + 1; ++i)
+        if (events_[i].what == v::press || events_[i].what == v::touch_down) return true;
+    return false;
+}
+
 void input_player::apply(std::int64_t frame, input_state& in) {
     using v = input_event::verb;
     while (next_ < events_.size() && events_[next_].frame <= frame) {

@@ -39,6 +39,9 @@ class input_player {
   public:
     explicit input_player(std::vector<input_event> events);
     void apply(std::int64_t frame, input_state& in);
+    // After `apply(frame)`: whether any touch point can be down in frame + 1
+    // (one is down now, or the script puts one down then).
+    bool touch_down_next(std::int64_t frame, const input_state& in) const;
 
   private:
     std::vector<input_event> events_;

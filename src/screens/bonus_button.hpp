@@ -21,6 +21,8 @@ void bonus_reset_alarm(world& w);
 template <int N> struct bonus_button final : entity {
     static_assert(N >= 1 && N <= bonus_buttons, "buttons are bt01 to bt11");
     static constexpr std::string_view kind_name = bonus_cells[N].name;
+    // bt05's press opens the colour panel, which a held finger reads at once.
+    static constexpr bool may_read_pixels = N == 5;
 
     bonus_button() { depth = depth::menu; }
     void create(world& w) override { bonus_button_create(w, *this, N); }

@@ -9,7 +9,8 @@ namespace sky {
 
 struct bt05a final : entity {
     static constexpr std::string_view kind_name = "bt05a";
-    static constexpr int close_alarm = 0; // closes the panel when left alone
+    static constexpr bool may_read_pixels = true; // held reads the colour on screen
+    static constexpr int close_alarm = 0;         // closes the panel when left alone
 
     double ccursorx = 0, ccursory = 0; // where the pick cursor is drawn
 

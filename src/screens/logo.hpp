@@ -8,7 +8,8 @@ namespace sky {
 
 struct logo final : entity {
     static constexpr std::string_view kind_name = "logo";
-    static constexpr int build_alarm = 0; // builds the title
+    static constexpr bool may_read_pixels = true; // it makes the menu
+    static constexpr int build_alarm = 0;         // builds the title
 
     logo() { depth = depth::title; }
     void create(world& w) override;

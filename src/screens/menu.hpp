@@ -7,6 +7,7 @@ namespace sky {
 
 struct menu final : entity {
     static constexpr std::string_view kind_name = "menu";
+    static constexpr bool may_read_pixels = true; // it makes bt05
 
     double correcaoy = 255; // the grid's rows lie 170, 255 and 340 below this
 

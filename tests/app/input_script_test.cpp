@@ -53,6 +53,30 @@ TEST(input_script, the_last_frame_of_the_longest_run_still_takes_a_tap) {
     EXPECT_EQ(s.events[0].y, 500);
 }
 
+TEST(input_script, says_ahead_whether_a_touch_can_be_down_next_frame) {
+    // A headless frame is kept for a pixel read only when this says yes: a
+    // wrong no would read a picture never drawn.
+    const parsed_script s = parse_input_script("0 tap 240 700\n"
+                                               "2 key Z\n"
+                                               "3 touch 2 down 1 1\n"
+                                               "5 touch 2 up\n"
+                                               "7 press 5 6\n"
+                                               "9 release\n");
+    ASSERT_FALSE(s.error) << s.error->message;
+    const struct {
+        std::int64_t frame;
+        bool down_next;
+    } cases[] = {{0, true},  {1, false}, {2, true}, {3, true}, {4, true},
+                 {5, false}, {6, true},  {7, true}, {8, true}, {9, false}};
+    input_player p(s.events);
+    input_state in;
+    for (const auto& c : cases) {
+        in.end_frame();
+        p.apply(c.frame, in);
+        EXPECT_EQ(p.touch_down_next(c.frame, in), c.down_next) << "after frame " << c.frame;
+    }
+}
+
 TEST(input_script, events_reach_the_input_of_their_frame) {
     const parsed_script s = parse_input_script("# a start tap, a flap key and a second finger\n"
                                                "0 tap 240 700   # start\r\n"

@@ -30,6 +30,9 @@ class kept_frame_backend final : public canvas_backend {
     void ring(const ring_op& op) override;
     rgb pixel(double x, double y) override;
     void end_frame() override;
+    // Keeping costs a copy of every draw: only a frame that a pixel read can
+    // see is drawn here at all.
+    bool wants_frame(bool pixels_may_be_read) const override { return pixels_may_be_read; }
 
     // How many kept frames have been drawn for a pixel (for the tests).
     int rasterised_frames() const { return rasterised_frames_; }

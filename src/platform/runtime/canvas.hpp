@@ -69,6 +69,12 @@ class canvas_backend {
     // True for a backend that ignores every draw: the canvas then skips
     // preparing them (headless runs draw a lot into nothing).
     virtual bool draws_nothing() const { return false; }
+    // Asked before each frame's draws: false lets the canvas skip them. The
+    // world says whether anything could read a pixel before the next frame.
+    virtual bool wants_frame(bool pixels_may_be_read) const {
+        (void)pixels_may_be_read;
+        return !draws_nothing();
+    }
 };
 
 class entity;
@@ -115,6 +121,10 @@ class canvas {
         nowhere_ = b.draws_nothing();
     }
     void begin_view(int index, const view& v, bool views_on);
+    // Before a frame's draws: whether its picture is needed by the backend.
+    void begin_frame(bool pixels_may_be_read) {
+        nowhere_ = !backend_->wants_frame(pixels_may_be_read);
+    }
     void ring(const ring_op& op);
     // When set, every draw call is also written to this log.
     void record_into(struct frame_log* log) { record_ = log; }

@@ -35,6 +35,11 @@ struct kind_info {
     // with `static constexpr int own_view = 1;`; the draw skips the others.
     int own_view = every_view;
     reaction_set reacts{};
+    // True for a kind that reads screen pixels (only ever from a touch
+    // reaction), or makes one that can read in the frame it is made
+    // (`static constexpr bool may_read_pixels = true;`): only while one lives
+    // is a headless frame's picture kept.
+    bool may_read_pixels = false;
 };
 
 namespace detail {
@@ -51,6 +56,7 @@ template <class T> const kind_info& kind_of() {
         using detail::own_reaction;
         kind_info k{T::kind_name};
         if constexpr (requires { T::own_view; }) k.own_view = T::own_view;
+        if constexpr (requires { T::may_read_pixels; }) k.may_read_pixels = T::may_read_pixels;
         k.reacts.begin_step = own_reaction<decltype(&T::begin_step)>;
         k.reacts.input = own_reaction<decltype(&T::press_image)> ||
                          own_reaction<decltype(&T::press)> || own_reaction<decltype(&T::held)> ||

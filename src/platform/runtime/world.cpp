@@ -279,6 +279,15 @@ void world::run_draw() {
         draw_order_[j] = e;
     }
 
+    // A pixel is read only by a kind that says so, in the next frame; it may be
+    // made then by a screen that a restart at the end of this frame enters.
+    bool pixels_may_be_read = false;
+    if (touch_next_frame_) {
+        pixels_may_be_read = pending_ != pending::none;
+        for (const entity* e : draw_order_)
+            if (e->kind_->may_read_pixels && e->alive_) pixels_may_be_read = true;
+    }
+    canvas_.begin_frame(pixels_may_be_read);
     canvas_backend& backend = canvas_.backend();
     backend.begin_frame();
     const bool views_on = views_.enabled;

@@ -153,6 +153,10 @@ class world {
     void finish_frame();
     void set_collisions(const collision_table& table) { collisions_ = &table; }
     void set_canvas_backend(canvas_backend& b) { canvas_.set_backend(b); }
+    // A scripted run knows its input ahead: false says no touch point can be
+    // down in the next frame, so no pixel can be read in it (pixels are read
+    // only by touch reactions) and a headless frame need not be kept.
+    void expect_touch_next_frame(bool maybe) { touch_next_frame_ = maybe; }
     canvas& painter() { return canvas_; }
     frame_log& log() { return log_; }
     void record_draws(bool on) {
@@ -214,7 +218,8 @@ class world {
     bool quit_ = false;
     bool removed_this_frame_ = false; // finish_frame has dead entities to free
     bool record_draws_ = false;
-    bool mid_frame_ = false; // step_frame ran, finish_frame not yet
+    bool touch_next_frame_ = true; // unknown: assume one
+    bool mid_frame_ = false;       // step_frame ran, finish_frame not yet
 };
 
 template <class T, class... Args> T& world::create(double x, double y, Args&&... args) {

@@ -28,6 +28,9 @@ class world_host {
     // The table must outlive the world.
     void set_collisions(const collision_table& table) const { w_->set_collisions(table); }
     void set_canvas_backend(canvas_backend& b) const { w_->set_canvas_backend(b); }
+    // A scripted run knows its input ahead: false says no touch point can be
+    // down in the next frame, so a headless frame need not be kept for a read.
+    void expect_touch_next_frame(bool maybe) const { w_->expect_touch_next_frame(maybe); }
     canvas& painter() const { return w_->painter(); }
     // Record every draw call in the frame log (for --trace-draw).
     void record_draws(bool on) const { w_->record_draws(on); }
