@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up, memory and resize of the windowed game against a floor (a bare
 # window, renderer and present: bench/startup/floor.cpp), taken in turn in one
-# run, medians of RUNS. A probe preloaded into both times them the same way.
+# run, medians of RUNS. The floor resizes too: its gap is the window's own. A probe preloaded into both times them the same way.
 # Under Xvfb (started here when DISPLAY is unset); no sound device, as on a
 # machine without one. Usage: bench/startup.sh [build]
 set -euo pipefail
@@ -58,9 +58,10 @@ for size in "480 800" "1080 1800"; do
     echo "peak resident after 60 frames, ${1}x$2: game $(printf '%s\n' "${g[@]}" | median | awk '{printf "%.1f", $1/1024}') MiB," \
         "floor $(printf '%s\n' "${f[@]}" | median | awk '{printf "%.1f", $1/1024}') MiB (medians of $runs)"
 done
-w=()
+w=() f=()
 for ((r = 0; r < runs; ++r)); do
     w+=("$(probe_run resize PROBE_W=1080 PROBE_H=1800 -- $(game_cmd 480 800) | awk '{print $4}')")
+    f+=("$(probe_run resize PROBE_W=1080 PROBE_H=1800 -- "$floor" 480 800 | awk '{print $4}')")
 done
-echo "longest frame gap after a resize 480x800 -> 1080x1800: $(printf '%s\n' "${w[@]}" | median) ms" \
-    "(median of $runs: ${w[*]}; the slot is 33.3 ms)"
+echo "longest frame gap after a resize 480x800 -> 1080x1800: game $(printf '%s\n' "${w[@]}" | median) ms," \
+    "floor $(printf '%s\n' "${f[@]}" | median) ms (medians of $runs: game ${w[*]}; floor ${f[*]}; the slot is 33.3 ms)"

@@ -155,8 +155,20 @@ std::vector<image_cache::job> image_cache::take_done(bool wait) {
 }
 
 void image_cache::collect() {
-    for (job& j : take_done(false))
-        finish(j);
+    // A big texture takes milliseconds to make: a frame makes them for about
+    // 5 ms and leaves the rest to the next, so it keeps its slot.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 budget = SDL_GetPerformanceFrequency() / 200;
+    std::vector<job> done = take_done(false);
+    std::size_t i = 0;
+    for (; i < done.size(); ++i) {
+        if (i > 0 && SDL_GetPerformanceCounter() - start > budget) break;
+        finish(done[i]);
+    }
+    if (i == done.size()) return;
+    std::lock_guard lock(mutex_);
+    done_.insert(done_.begin(), std::make_move_iterator(done.begin() + static_cast<long>(i)),
+                 std::make_move_iterator(done.end()));
 }
 
 image_texture* image_cache::get(const sprite_info& sprite, double scale) {
