@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up, memory and resize of the windowed game against a floor (a bare
 # window, renderer and present: bench/startup/floor.cpp), taken in turn in one
-# run, medians of RUNS. The floor resizes too: its gap is the window's own. A probe preloaded into both times them the same way.
+# run, medians of RUNS. The floor resizes too: its gap is the window's own.
+# A probe preloaded into both times them the same way.
 # Under Xvfb (started here when DISPLAY is unset); no sound device, as on a
 # machine without one. Usage: bench/startup.sh [build]
 set -euo pipefail
