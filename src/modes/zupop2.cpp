@@ -68,15 +68,11 @@ void zupop2::collide(world& w, entity& other) {
 
 // Below the screen it crashes there as on the floor, as player one does.
 void zupop2::outside(world& w) {
-    const auto b = image_box();
-    if (!b || b->top < screen_height) return;
-    y = 680;
-    gs(w).podemover = 0;
-    w.destroy(*this);
+    flight::crash_below_screen(w, *this);
 }
 
 void zupop2::end_step(world& w) {
-    if (w.exists<fimdejogo>()) flight::freeze(*this);
+    flight::end_step(w, *this);
 }
 
 // No frozen body for player two: a crash is always a dead body.

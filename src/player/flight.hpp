@@ -6,6 +6,7 @@
 #include "course/cano.hpp"
 #include "course/cano2.hpp"
 #include "course/piso.hpp"
+#include "platform/runtime/view.hpp"
 #include "platform/runtime/world.hpp"
 #include "player/escudo.hpp"
 #include "scoring/fimdejogo.hpp"
@@ -15,6 +16,12 @@ namespace sky::flight {
 
 inline void freeze(entity& body) {
     body.hspeed = body.vspeed = body.gravity = 0;
+}
+
+// A body wholly below the screen, flying or dead.
+inline bool below_screen(const entity& body) {
+    const auto b = body.image_box();
+    return b && b->top >= screen_height;
 }
 
 // Gravity and a fixed upward speed, whatever the speed was; frozen again at
@@ -44,6 +51,21 @@ inline void collide(world& w, entity& body, entity& other) {
     } else if (auto* c2 = other.as<cano2>()) {
         pass_rule(w, body.x, c2->x, c2->ativo);
     }
+}
+
+// Falling fast enough can carry the body past the floor tile between two
+// frames; below the screen it crashes there as on the floor, where a dead
+// body rests, so no flight ever ends in a fall out of the world.
+inline void crash_below_screen(world& w, entity& body) {
+    if (!below_screen(body)) return;
+    body.y = 680;
+    gs(w).podemover = 0;
+    w.destroy(body);
+}
+
+// A game-over panel holds the body where it is.
+inline void end_step(world& w, entity& body) {
+    if (w.exists<fimdejogo>()) freeze(body);
 }
 
 } // namespace sky::flight

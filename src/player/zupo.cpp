@@ -46,8 +46,6 @@ namespace {
 
 constexpr double start_zone_y = 640; // presses from here down start a game
 constexpr double locked_press_y = 500;
-constexpr double play_bottom = 800;
-constexpr double floor_crash_y = 680; // on the floor band, where a dead body rests
 
 void flap(world& w, zupo& z) {
     flight::flap(w, z, z.p1anim, z.sobe);
@@ -196,19 +194,12 @@ void zupo::collide(world& w, entity& other) {
     flight::collide(w, *this, other);
 }
 
-// Falling fast enough can carry the body past the floor tile between two
-// frames; below the screen it crashes there as on the floor, so no flight
-// ever ends in a fall out of the world.
 void zupo::outside(world& w) {
-    const auto b = image_box();
-    if (!b || b->top < play_bottom) return;
-    y = floor_crash_y;
-    gs(w).podemover = 0;
-    w.destroy(*this);
+    flight::crash_below_screen(w, *this);
 }
 
 void zupo::end_step(world& w) {
-    if (w.exists<fimdejogo>()) freeze(*this);
+    flight::end_step(w, *this);
 }
 
 void zupo::destroy(world& w) {
