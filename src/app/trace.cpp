@@ -1,4 +1,7 @@
 #include "app/trace.hpp"
+
+#include <variant>
+
 #include "platform/runtime/world_host.hpp"
 
 namespace sky {
@@ -81,48 +84,59 @@ void write_entity(json_line& j, const entity& e) {
     j.end_object();
 }
 
+void write_op(json_line& j, const image_op& d) {
+    j.string("image");
+    j.key("name");
+    j.string(d.sprite->name);
+    number(j, "frame", d.frame);
+    number(j, "x", d.x);
+    number(j, "y", d.y);
+    number(j, "xscale", d.xscale);
+    number(j, "yscale", d.yscale);
+    number(j, "angle", d.angle);
+    colour(j, d.colour);
+    number(j, "alpha", d.alpha);
+}
+
+void write_op(json_line& j, const kept_text& d) {
+    j.string("text");
+    j.key("text");
+    j.string(d.text);
+    j.key("font");
+    j.string(font_name(d.font));
+    number(j, "x", d.x);
+    number(j, "y", d.y);
+    j.key("halign");
+    j.string(halign_name(d.h));
+    j.key("valign");
+    j.string(valign_name(d.v));
+    colour(j, d.colour);
+    number(j, "alpha", d.alpha);
+}
+
+void write_op(json_line& j, const rect_op& d) {
+    j.string("rect");
+    number(j, "x1", d.x1);
+    number(j, "y1", d.y1);
+    number(j, "x2", d.x2);
+    number(j, "y2", d.y2);
+    colour(j, d.colour);
+    number(j, "alpha", d.alpha);
+}
+
+void write_op(json_line& j, const ring_op& d) {
+    j.string("ring");
+    number(j, "x", d.x);
+    number(j, "y", d.y);
+    number(j, "age", d.age);
+}
+
 void write_draw(json_line& j, const draw_record& d) {
     j.begin_object();
     j.key("view");
     j.integer(d.view);
     j.key("op");
-    j.string(d.op);
-    if (d.op == "image") {
-        j.key("name");
-        j.string(d.name);
-        number(j, "frame", d.frame);
-        number(j, "x", d.x);
-        number(j, "y", d.y);
-        number(j, "xscale", d.xscale);
-        number(j, "yscale", d.yscale);
-        number(j, "angle", d.angle);
-        colour(j, d.colour);
-        number(j, "alpha", d.alpha);
-    } else if (d.op == "text") {
-        j.key("text");
-        j.string(d.name);
-        j.key("font");
-        j.string(d.font);
-        number(j, "x", d.x);
-        number(j, "y", d.y);
-        j.key("halign");
-        j.string(d.halign);
-        j.key("valign");
-        j.string(d.valign);
-        colour(j, d.colour);
-        number(j, "alpha", d.alpha);
-    } else if (d.op == "rect") {
-        number(j, "x1", d.x);
-        number(j, "y1", d.y);
-        number(j, "x2", d.x2);
-        number(j, "y2", d.y2);
-        colour(j, d.colour);
-        number(j, "alpha", d.alpha);
-    } else {
-        number(j, "x", d.x);
-        number(j, "y", d.y);
-        number(j, "age", d.frame);
-    }
+    std::visit([&](const auto& op) { write_op(j, op); }, d.op);
     j.end_object();
 }
 

@@ -136,10 +136,10 @@ TEST_F(course, wide_gap_walls_look_faintly_blue) {
     h.w().create<cano2>(100, 300);
     h.host().record_draws(true);
     h.frame();
-    const auto plain = draws_of(h, "image", "cano");
+    const auto plain = draws_of<image_op>(h, "cano");
     ASSERT_EQ(plain.size(), 1u);
     EXPECT_EQ(plain[0].colour, white);
-    const auto wide = draws_of(h, "image", "cano2");
+    const auto wide = draws_of<image_op>(h, "cano2");
     ASSERT_EQ(wide.size(), 2u);
     EXPECT_EQ(wide[0].colour, white);
     EXPECT_EQ(wide[0].alpha, 1);

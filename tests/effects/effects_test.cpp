@@ -34,7 +34,7 @@ class effects : public ::testing::Test {
     }
     std::vector<int> views_drawing(std::string_view image) {
         std::vector<int> out;
-        for (const draw_record& d : draws_of(h, "image", image))
+        for (const auto& d : draws_of<image_op>(h, image))
             out.push_back(d.view);
         return out;
     }
@@ -50,7 +50,7 @@ TEST_F(effects, a_spark_fades_and_grows_over_ten_steps_and_goes_in_its_eleventh)
         ASSERT_EQ(h.count<spark>(), 1) << "step " << step;
         EXPECT_NEAR(s.i, 1 - 0.1 * step, 1e-9);
         EXPECT_NEAR(s.j, 1 + 0.1 * step, 1e-9);
-        const auto d = draws_of(h, "image", "spark");
+        const auto d = draws_of<image_op>(h, "spark");
         ASSERT_EQ(d.size(), 1u);
         EXPECT_NEAR(d[0].alpha, s.i, 1e-9);
         EXPECT_NEAR(d[0].xscale, s.j, 1e-9);
@@ -60,7 +60,7 @@ TEST_F(effects, a_spark_fades_and_grows_over_ten_steps_and_goes_in_its_eleventh)
     }
     h.frame();
     EXPECT_EQ(h.count<spark>(), 0);
-    EXPECT_TRUE(draws_of(h, "image", "spark").empty());
+    EXPECT_TRUE(draws_of<image_op>(h, "spark").empty());
 }
 
 TEST_F(effects, only_the_first_spark_of_a_screen_leaves_the_match_over_marker) {
@@ -90,8 +90,8 @@ TEST_F(effects, each_spark_shows_in_its_own_half_and_its_particles_in_both) {
     EXPECT_EQ(views_drawing("spark"), (std::vector<int>{0, 1}))
         << "the spark in view 0, the second player's in view 1";
     int in_view0 = 0, in_view1 = 0;
-    for (const draw_record& d : h.host().log().draws)
-        if (d.op == "image" && (d.name == "particle1" || d.name == "particle2"))
+    for (const auto& d : draws_of<image_op>(h))
+        if (d.sprite->name == "particle1" || d.sprite->name == "particle2")
             (d.view == 0 ? in_view0 : in_view1) += 1;
     EXPECT_EQ(in_view0, 30);
     EXPECT_EQ(in_view1, 30);
@@ -157,8 +157,8 @@ TEST_F(effects, a_crash_particle_shows_one_of_its_two_looks_at_its_size) {
     h.frame();
     for (particle1* p : h.w().all<particle1>())
         (p->j == 1 ? puffs : own) += 1;
-    const auto a = draws_of(h, "image", "particle1");
-    const auto b = draws_of(h, "image", "particle2");
+    const auto a = draws_of<image_op>(h, "particle1");
+    const auto b = draws_of<image_op>(h, "particle2");
     EXPECT_EQ(static_cast<int>(a.size()), own);
     EXPECT_EQ(static_cast<int>(b.size()), puffs);
     for (particle1* p : h.w().all<particle1>()) {
@@ -181,7 +181,7 @@ TEST_F(effects, a_flap_puff_fades_and_goes_in_its_tenth_step_despite_the_remaind
         i -= 0.1;
         ASSERT_EQ(h.count<particle2>(), 1) << "step " << step;
         EXPECT_EQ(p.i, i);
-        const auto d = draws_of(h, "image", "particle2");
+        const auto d = draws_of<image_op>(h, "particle2");
         ASSERT_EQ(d.size(), 1u);
         EXPECT_EQ(d[0].alpha, p.i);
     }
@@ -221,16 +221,16 @@ TEST_F(effects, flap_puffs_never_cover_the_character_in_any_frame_after_a_tap) {
         ASSERT_TRUE(h.first<zupo>()) << "frame " << f << ": the flight ended";
         if (h.first<zupo>()->y > 420 && h.first<zupo>()->vspeed > 0) h.tap(240, 300); // hover
         h.frame();
-        const auto& draws = h.host().log().draws;
-        const auto body = std::find_if(draws.begin(), draws.end(), [](const draw_record& d) {
-            return d.op == "image" && d.name == "zupoanim";
+        const auto draws = draws_of<image_op>(h);
+        const auto body = std::find_if(draws.begin(), draws.end(), [](const image_op& d) {
+            return d.sprite->name == "zupoanim";
         });
         ASSERT_NE(body, draws.end()) << "frame " << f;
-        const area face = image_area(h.w().sprites(), *body);
+        const area face = image_area(*body);
         for (auto d = draws.begin(); d != draws.end(); ++d) {
-            if (d->op != "image" || d->name != "particle2") continue;
+            if (d->sprite->name != "particle2") continue;
             ++puffs_seen;
-            if (!overlap(image_area(h.w().sprites(), *d), face)) continue;
+            if (!overlap(image_area(*d), face)) continue;
             ++over_the_body;
             EXPECT_LT(d, body) << "frame " << f << ": a puff at (" << d->x << ", " << d->y
                                << ") is drawn over the character";
@@ -279,10 +279,12 @@ TEST_F(effects, a_crack_brings_its_companion_and_shows_with_its_overlay_in_its_o
     // The overlay lies on its own crack, drawn right after it.
     const auto& d = h.host().log().draws;
     for (std::size_t k = 0; k + 1 < d.size(); ++k)
-        if (d[k].name == "rachadurap1") {
-            EXPECT_EQ(d[k + 1].name, "rachadura");
-            EXPECT_EQ(d[k + 1].x, 200);
-            EXPECT_EQ(d[k + 1].y, 700);
+        if (drawn_image(d[k]) == "rachadurap1") {
+            const auto* next = std::get_if<image_op>(&d[k + 1].op);
+            ASSERT_TRUE(next) << "an image right after the crack";
+            EXPECT_EQ(next->sprite->name, "rachadura");
+            EXPECT_EQ(next->x, 200);
+            EXPECT_EQ(next->y, 700);
         }
 }
 

@@ -91,8 +91,8 @@ class challenge : public ::testing::Test {
         EXPECT_EQ(h.g().rframes, left) << "the crash, the panel and the title stop the clock";
     }
     std::string shown_clock() {
-        for (const draw_record& d : draws_of(h, "text"))
-            if (d.y == 755) return d.name;
+        for (const auto& d : draws_of<kept_text>(h))
+            if (d.y == 755) return d.text;
         return "";
     }
     game_harness h;
@@ -113,8 +113,8 @@ TEST_F(challenge, counts_flying_time_only_and_shows_it_under_the_play) {
     EXPECT_EQ(shown_clock(), "05:00") << "the first 30 frames";
     h.frame();
     EXPECT_EQ(shown_clock(), "04:59");
-    const auto texts = draws_of(h, "text");
-    for (const draw_record& d : texts)
+    const auto texts = draws_of<kept_text>(h);
+    for (const auto& d : texts)
         if (d.y == 755) {
             EXPECT_EQ(d.colour, yellow);
             EXPECT_EQ(d.x, 240);
@@ -172,7 +172,7 @@ TEST_F(challenge, the_time_out_freezes_the_flyer_in_mid_air_and_locks_the_start)
     EXPECT_EQ(h.first<zupo>(), z);
     EXPECT_EQ(z->y, frozen);
     EXPECT_EQ(shown_clock(), "00:00") << "the text stays at zero for the rest of the game";
-    EXPECT_EQ(draws_of(h, "image", "best5min").size(), 1u);
+    EXPECT_EQ(draws_of<image_op>(h, "best5min").size(), 1u);
 
     // After the panel's delay a hold brings the title back, saving no record or XP.
     const std::size_t writes = h.writes.size();
@@ -225,8 +225,8 @@ TEST_F(challenge, the_title_shows_the_time_left_between_games) {
     h.host().record_draws(true);
     h.frame();
     bool shown = false;
-    for (const draw_record& d : draws_of(h, "text"))
-        if (d.x == 360 && d.y == 305) shown = d.name == "04:27";
+    for (const auto& d : draws_of<kept_text>(h))
+        if (d.x == 360 && d.y == 305) shown = d.text == "04:27";
     EXPECT_TRUE(shown) << "8000 frames left";
 }
 

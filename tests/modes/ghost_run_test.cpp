@@ -291,21 +291,21 @@ TEST_F(ghost_run, the_ghost_is_drawn_at_half_opacity_with_the_stored_score) {
     start_game(h);
     int drawn = 0;
     while (const ai* a = h.first<ai>()) {
-        const auto images = draws_of(h, "image", "ai");
+        const auto images = draws_of<image_op>(h, "ai");
         ASSERT_EQ(images.size(), 1u);
-        const draw_record& d = images[0];
+        const auto& d = images[0];
         EXPECT_EQ(d.frame, a->ganim < 10 ? 0 : a->ganim <= 20 ? 1 : 2) << a->ganim;
         EXPECT_DOUBLE_EQ(d.alpha, 0.5);
         EXPECT_EQ(d.angle, h.g().eixoai);
         EXPECT_EQ(d.x, a->x);
         EXPECT_EQ(d.y, a->y);
         bool score = false;
-        for (const draw_record& t : draws_of(h, "text"))
-            if (t.name == "7" && t.x == a->x && t.y == a->y) {
+        for (const auto& t : draws_of<kept_text>(h))
+            if (t.text == "7" && t.x == a->x && t.y == a->y) {
                 score = true;
                 EXPECT_DOUBLE_EQ(t.alpha, 0.6);
                 EXPECT_EQ(t.colour, white);
-                EXPECT_EQ(t.font, "recorde");
+                EXPECT_EQ(t.font, font_id::recorde);
             }
         EXPECT_TRUE(score);
         ++drawn;

@@ -59,24 +59,25 @@ TEST_F(match, the_start_tap_flaps_nobody_and_both_flags_flap_in_its_step) {
                                             "zupoanim_pelegreen", "zupoanim_peleyellow",
                                             "zupoanim_peleblue"};
     int bodies[2] = {0, 0};
-    for (const draw_record& d : h.host().log().draws) {
-        if (d.name == "zupoanim") ++bodies[d.view];
-        if (d.name == skins[static_cast<int>(h.g().cor)]) {
+    for (const auto& d : draws_of<image_op>(h)) {
+        const std::string_view name = d.sprite->name;
+        if (name == "zupoanim") ++bodies[d.view];
+        if (name == skins[static_cast<int>(h.g().cor)]) {
             EXPECT_EQ(d.view, 0);
         }
-        if (d.name == skins[static_cast<int>(h.g().corp2)]) {
+        if (name == skins[static_cast<int>(h.g().corp2)]) {
             EXPECT_EQ(d.view, 1);
         }
-        if (d.name == "joystickp1") {
+        if (name == "joystickp1") {
             EXPECT_EQ(d.view, 0);
         }
-        if (d.name == "joystickp2") {
+        if (name == "joystickp2") {
             EXPECT_EQ(d.view, 1);
         }
     }
     EXPECT_EQ(bodies[0], 1) << "one body in each view";
     EXPECT_EQ(bodies[1], 1);
-    EXPECT_EQ(draws_of(h, "image", "bg1").size(), 4u) << "two backdrop tiles in two views";
+    EXPECT_EQ(draws_of<image_op>(h, "bg1").size(), 4u) << "two backdrop tiles in two views";
 }
 
 TEST_F(match, pads_take_touches_from_the_third_frame_only_in_the_frame_a_point_lands) {

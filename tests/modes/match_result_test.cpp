@@ -25,12 +25,11 @@ struct seen {
 };
 seen result_in(game_harness& h, int view) {
     seen s;
-    for (const draw_record& d : h.host().log().draws) {
-        if (d.view != view) continue;
-        if (d.op == "rect" && d.x == -100 && d.x2 == 580 && d.alpha == 0.4) s.dimmed = true;
-        if (d.op == "text" && (d.name == "P1 WIN" || d.name == "P2 WIN" || d.name == "DRAW!"))
-            s.text = d.name;
-    }
+    for (const auto& d : draws_of<rect_op>(h))
+        if (d.view == view && d.x1 == -100 && d.x2 == 580 && d.alpha == 0.4) s.dimmed = true;
+    for (const auto& d : draws_of<kept_text>(h))
+        if (d.view == view && (d.text == "P1 WIN" || d.text == "P2 WIN" || d.text == "DRAW!"))
+            s.text = d.text;
     return s;
 }
 

@@ -80,9 +80,11 @@ TEST(reactions, a_base_kinds_reactions_run_and_a_kind_without_any_still_counts_a
     bw.host().step_frame();
     const auto& draws = bw.host().log().draws;
     ASSERT_EQ(draws.size(), 2u) << "the default draw shows each image";
-    EXPECT_EQ(draws[1].name, "block");
-    EXPECT_EQ(draws[1].x, 50);
-    EXPECT_EQ(draws[1].y, 60);
+    const auto* block = std::get_if<image_op>(&draws[1].op);
+    ASSERT_TRUE(block) << "an image";
+    EXPECT_EQ(block->sprite->name, "block");
+    EXPECT_EQ(block->x, 50);
+    EXPECT_EQ(block->y, 60);
 }
 
 } // namespace

@@ -26,11 +26,11 @@ const std::vector<std::string> layer_images = {"zupoanim",
                                                "olhinho",
                                                "trajetoria"};
 
-std::vector<draw_record> body_layers(game_harness& h) {
-    std::vector<draw_record> out;
-    for (const draw_record& d : h.host().log().draws)
-        if (d.op == "image" &&
-            std::find(layer_images.begin(), layer_images.end(), d.name) != layer_images.end())
+std::vector<drawn<image_op>> body_layers(game_harness& h) {
+    std::vector<drawn<image_op>> out;
+    for (const auto& d : draws_of<image_op>(h))
+        if (std::find(layer_images.begin(), layer_images.end(), d.sprite->name) !=
+            layer_images.end())
             out.push_back(d);
     return out;
 }
@@ -83,21 +83,21 @@ TEST(appearance_palettes, each_palette_stacks_body_skin_back_and_eyes) {
         const zupo* z = h.first<zupo>();
         const auto layers = body_layers(h);
         ASSERT_EQ(layers.size(), 4u) << c.cor;
-        EXPECT_EQ(layers[0].name, "zupoanim");
-        EXPECT_EQ(layers[1].name, c.skin);
-        EXPECT_EQ(layers[2].name, c.back);
-        EXPECT_EQ(layers[3].name, "olhinho");
+        EXPECT_EQ(layers[0].sprite->name, "zupoanim");
+        EXPECT_EQ(layers[1].sprite->name, c.skin);
+        EXPECT_EQ(layers[2].sprite->name, c.back);
+        EXPECT_EQ(layers[3].sprite->name, "olhinho");
         for (const auto& l : layers) {
-            EXPECT_EQ(l.x, z->x) << l.name;
-            EXPECT_EQ(l.y, z->y) << l.name;
-            EXPECT_EQ(l.angle, h.g().eixo) << l.name;
-            EXPECT_EQ(l.colour, white) << l.name;
-            EXPECT_EQ(l.alpha, 1) << l.name;
-            EXPECT_EQ(l.xscale, 1) << l.name;
+            EXPECT_EQ(l.x, z->x) << l.sprite->name;
+            EXPECT_EQ(l.y, z->y) << l.sprite->name;
+            EXPECT_EQ(l.angle, h.g().eixo) << l.sprite->name;
+            EXPECT_EQ(l.colour, white) << l.sprite->name;
+            EXPECT_EQ(l.alpha, 1) << l.sprite->name;
+            EXPECT_EQ(l.xscale, 1) << l.sprite->name;
         }
         EXPECT_EQ(layers[2].frame, static_cast<int>(z->cont) % 4) << "the back layer runs on cont";
         EXPECT_EQ(layers[3].frame, h.g().iolhinho);
-        const auto glow_draw = draws_of(h, "image", c.glow);
+        const auto glow_draw = draws_of<image_op>(h, c.glow);
         ASSERT_EQ(glow_draw.size(), 1u) << c.glow;
         EXPECT_EQ(glow_draw[0].colour, white);
         EXPECT_EQ(glow_draw[0].angle, 0) << "the glow does not turn with the body";
@@ -114,15 +114,15 @@ TEST_F(appearance, the_custom_colour_tints_skin_back_and_glow) {
     const auto layers = body_layers(h);
     ASSERT_EQ(layers.size(), 4u);
     const rgb custom{200, 40, 90};
-    EXPECT_EQ(layers[0].name, "zupoanim");
+    EXPECT_EQ(layers[0].sprite->name, "zupoanim");
     EXPECT_EQ(layers[0].colour, white);
-    EXPECT_EQ(layers[1].name, "zupoanim_pele");
+    EXPECT_EQ(layers[1].sprite->name, "zupoanim_pele");
     EXPECT_EQ(layers[1].colour, custom);
     EXPECT_DOUBLE_EQ(layers[1].alpha, 0.5);
-    EXPECT_EQ(layers[2].name, "tb");
+    EXPECT_EQ(layers[2].sprite->name, "tb");
     EXPECT_EQ(layers[2].colour, custom);
     EXPECT_EQ(layers[2].alpha, 1);
-    const auto g = draws_of(h, "image", "glow");
+    const auto g = draws_of<image_op>(h, "glow");
     ASSERT_EQ(g.size(), 1u);
     EXPECT_EQ(g[0].colour, custom);
 }
@@ -152,7 +152,7 @@ TEST_F(appearance, the_tilt_turns_every_layer) {
     h.g().podemover = 0; // hold the tilt
     h.frame();
     for (const auto& l : body_layers(h))
-        EXPECT_EQ(l.angle, -130) << l.name;
+        EXPECT_EQ(l.angle, -130) << l.sprite->name;
 }
 
 TEST_F(appearance, the_trajectory_marker_lies_under_the_body_when_switched_on) {
@@ -161,9 +161,9 @@ TEST_F(appearance, the_trajectory_marker_lies_under_the_body_when_switched_on) {
     h.frame();
     const auto layers = body_layers(h);
     ASSERT_EQ(layers.size(), 5u);
-    EXPECT_EQ(layers[0].name, "trajetoria");
+    EXPECT_EQ(layers[0].sprite->name, "trajetoria");
     EXPECT_EQ(layers[0].x, z->x);
-    EXPECT_EQ(layers[1].name, "zupoanim");
+    EXPECT_EQ(layers[1].sprite->name, "zupoanim");
 }
 
 TEST_F(appearance, no_player_one_body_or_glow_in_view_1) {
@@ -177,11 +177,12 @@ TEST_F(appearance, no_player_one_body_or_glow_in_view_1) {
     h.w().destroy(*h.first<glowp2>()); // player two's glow belongs in view 1
     h.frame();
     int in_view_0 = 0;
-    for (const draw_record& d : h.host().log().draws) {
-        const bool mine = d.name.rfind("zupoanim", 0) == 0 || d.name.rfind("tb", 0) == 0 ||
-                          d.name == "olhinho" || d.name.rfind("glow", 0) == 0;
+    for (const auto& d : draws_of<image_op>(h)) {
+        const bool mine = d.sprite->name.rfind("zupoanim", 0) == 0 ||
+                          d.sprite->name.rfind("tb", 0) == 0 || d.sprite->name == "olhinho" ||
+                          d.sprite->name.rfind("glow", 0) == 0;
         if (!mine) continue;
-        EXPECT_EQ(d.view, 0) << d.name;
+        EXPECT_EQ(d.view, 0) << d.sprite->name;
         ++in_view_0;
     }
     EXPECT_EQ(in_view_0, 5);

@@ -33,11 +33,13 @@ std::ostream& operator<<(std::ostream& o, const layer& l) {
 // The body layers drawn at (bx, by) in view 0 in the last frame.
 std::vector<layer> layers_at(game_harness& h, double bx, double by, int view = 0) {
     std::vector<layer> out;
-    for (const draw_record& d : h.host().log().draws) {
-        if (d.op != "image" || d.view != view || d.x != bx || d.y != by) continue;
-        if (d.name.rfind("zupoanim", 0) != 0 && d.name.rfind("tb", 0) != 0 && d.name != "olhinho")
+    for (const auto& d : draws_of<image_op>(h)) {
+        if (d.view != view || d.x != bx || d.y != by) continue;
+        const std::string_view name = d.sprite->name;
+        if (name.rfind("zupoanim", 0) != 0 && name.rfind("tb", 0) != 0 && name != "olhinho")
             continue;
-        out.push_back({d.name, d.frame, d.angle, d.colour, d.alpha});
+        out.push_back(
+            {std::string(name), static_cast<double>(d.frame), d.angle, d.colour, d.alpha});
     }
     return out;
 }

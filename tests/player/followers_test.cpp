@@ -131,7 +131,7 @@ TEST(followers, the_echo_ring_grows_and_fades_and_never_shows_below_zero) {
     for (int step = 1; step <= 10; ++step) {
         h.frame();
         ASSERT_EQ(h.count<eco>(), 1) << step;
-        const auto d = draws_of(h, "image", "eco");
+        const auto d = draws_of<image_op>(h, "eco");
         ASSERT_EQ(d.size(), 1u);
         alphas.push_back(d[0].alpha);
         scales.push_back(d[0].xscale);
@@ -145,7 +145,7 @@ TEST(followers, the_echo_ring_grows_and_fades_and_never_shows_below_zero) {
         EXPECT_GE(a, 0);
     h.frame();
     EXPECT_EQ(h.count<eco>(), 0) << "gone in its eleventh step";
-    EXPECT_TRUE(draws_of(h, "image", "eco").empty());
+    EXPECT_TRUE(draws_of<image_op>(h, "eco").empty());
 }
 
 TEST(followers, in_play_the_ring_is_put_on_the_flyer_then_moves_left_with_the_world) {

@@ -150,7 +150,7 @@ TEST_F(shield, it_blinks_three_frames_in_four_once_dying_counted_from_its_creati
     std::vector<double> phases;
     for (int f = 0; f < 6; ++f) {
         h.frame();
-        EXPECT_EQ(draws_of(h, "image", "escudo").size(), 1u);
+        EXPECT_EQ(draws_of<image_op>(h, "escudo").size(), 1u);
         phases.push_back(s.auxanim);
     }
     // Created in the start frame's press with phase 0; one end step there, 60
@@ -162,7 +162,7 @@ TEST_F(shield, it_blinks_three_frames_in_four_once_dying_counted_from_its_creati
     std::vector<bool> shown;
     for (int f = 0; f < 8; ++f) {
         h.frame();
-        shown.push_back(!draws_of(h, "image", "escudo").empty());
+        shown.push_back(!draws_of<image_op>(h, "escudo").empty());
         EXPECT_EQ(shown.back(), s.auxanim < 3);
     }
     int hidden = 0;

@@ -26,12 +26,12 @@ class hud : public ::testing::Test {
 TEST_F(hud, the_score_shows_only_in_play_in_white_over_a_black_shadow) {
     h.g().pontos = 0;
     h.frames(30); // the title is up, the label at rest
-    EXPECT_TRUE(draws_of(h, "text", "0").empty());
-    EXPECT_TRUE(draws_of(h, "image", "record").empty()) << "no badge on the title";
+    EXPECT_TRUE(draws_of<kept_text>(h, "0").empty());
+    EXPECT_TRUE(draws_of<image_op>(h, "record").empty()) << "no badge on the title";
     start_game(h);
     h.g().pontos = 14;
     h.frame();
-    const auto score = draws_of(h, "text", "14");
+    const auto score = draws_of<kept_text>(h, "14");
     ASSERT_EQ(score.size(), 2u);
     EXPECT_EQ(score[0].colour, black);
     EXPECT_EQ(score[0].x, 245);
@@ -39,19 +39,19 @@ TEST_F(hud, the_score_shows_only_in_play_in_white_over_a_black_shadow) {
     EXPECT_EQ(score[1].colour, white);
     EXPECT_EQ(score[1].x, 240);
     EXPECT_EQ(score[1].y, 40);
-    EXPECT_EQ(score[1].font, "score");
-    EXPECT_EQ(score[1].halign, "center");
+    EXPECT_EQ(score[1].font, font_id::score);
+    EXPECT_EQ(score[1].h, halign::center);
 }
 
 TEST_F(hud, the_score_sits_in_the_middle_of_its_backing_pill_from_the_first_frame_of_play) {
     const auto check = [&](int points, int frame) {
         const std::string text = std::to_string(points);
-        const auto score = draws_of(h, "text", text);
-        const auto pill = draws_of(h, "image", "logo_d");
+        const auto score = draws_of<kept_text>(h, text);
+        const auto pill = draws_of<image_op>(h, "logo_d");
         ASSERT_EQ(score.size(), 2u) << text;
         ASSERT_EQ(pill.size(), 1u);
         const area ink = joined(ink_area(score[0]), ink_area(score[1])); // shadow and digits
-        const area back = image_area(h.w().sprites(), pill[0]);
+        const area back = image_area(pill[0]);
         EXPECT_NEAR(ink.cy(), back.cy(), 1) << text << ", frame " << frame;
         EXPECT_NEAR(ink.cx(), back.cx(), 1) << text << ", frame " << frame;
         EXPECT_GT(ink.left, back.left + 4) << text;
@@ -61,8 +61,9 @@ TEST_F(hud, the_score_sits_in_the_middle_of_its_backing_pill_from_the_first_fram
         // A translucent pill drawn over the digits would grey them.
         const auto& draws = h.host().log().draws;
         const auto at = [&](std::string_view name) {
-            return std::find_if(draws.begin(), draws.end(),
-                                [&](const draw_record& d) { return d.name == name; });
+            return std::find_if(draws.begin(), draws.end(), [&](const draw_record& d) {
+                return drawn_image(d) == name || drawn_text(d) == name;
+            });
         };
         EXPECT_LT(at("logo_d"), at(text)) << "the pill is drawn over the score";
     };
@@ -83,38 +84,38 @@ TEST_F(hud, nothing_of_the_hud_shows_in_two_player_mode) {
     h.g().bonusp2 = 1;
     start_game(h);
     h.frames(20);
-    EXPECT_TRUE(draws_of(h, "text", "0").empty());
-    EXPECT_TRUE(draws_of(h, "image", "record").empty());
-    EXPECT_TRUE(draws_of(h, "text", "23").empty());
+    EXPECT_TRUE(draws_of<kept_text>(h, "0").empty());
+    EXPECT_TRUE(draws_of<image_op>(h, "record").empty());
+    EXPECT_TRUE(draws_of<kept_text>(h, "23").empty());
 }
 
 TEST_F(hud, the_badge_fades_in_over_ten_draws_then_tells_the_spare_life) {
     start_game(h);
     for (int d = 1; d <= 10; ++d) {
-        const auto badge = draws_of(h, "image", "record");
+        const auto badge = draws_of<image_op>(h, "record");
         ASSERT_EQ(badge.size(), 1u) << d;
         EXPECT_EQ(badge[0].frame, 1) << "frame 1 during the fade, draw " << d;
         EXPECT_NEAR(badge[0].alpha, 0.1 * d, 1e-9);
         EXPECT_EQ(badge[0].x, 64);
         EXPECT_EQ(badge[0].y, 64);
-        const auto text = draws_of(h, "text", "23");
+        const auto text = draws_of<kept_text>(h, "23");
         ASSERT_EQ(text.size(), 1u);
         EXPECT_NEAR(text[0].alpha, 0.1 * d, 1e-9);
         EXPECT_EQ(text[0].colour, white);
-        EXPECT_EQ(text[0].font, "recorde");
-        EXPECT_EQ(text[0].valign, "middle");
+        EXPECT_EQ(text[0].font, font_id::recorde);
+        EXPECT_EQ(text[0].v, valign::middle);
         h.frame();
     }
     // The draw that ends the fade shows the text alone.
-    EXPECT_TRUE(draws_of(h, "image", "record").empty());
-    EXPECT_EQ(draws_of(h, "text", "23").size(), 1u);
+    EXPECT_TRUE(draws_of<image_op>(h, "record").empty());
+    EXPECT_EQ(draws_of<kept_text>(h, "23").size(), 1u);
     h.frame();
-    ASSERT_EQ(draws_of(h, "image", "record").size(), 1u);
-    EXPECT_EQ(draws_of(h, "image", "record")[0].frame, 1) << "no spare life";
-    EXPECT_EQ(draws_of(h, "image", "record")[0].alpha, 1);
+    ASSERT_EQ(draws_of<image_op>(h, "record").size(), 1u);
+    EXPECT_EQ(draws_of<image_op>(h, "record")[0].frame, 1) << "no spare life";
+    EXPECT_EQ(draws_of<image_op>(h, "record")[0].alpha, 1);
     h.g().vida = 1;
     h.frame();
-    EXPECT_EQ(draws_of(h, "image", "record")[0].frame, 0) << "a spare life is held";
+    EXPECT_EQ(draws_of<image_op>(h, "record")[0].frame, 0) << "a spare life is held";
 }
 
 TEST_F(hud, in_the_five_minute_challenge_the_badge_shows_its_record_in_yellow_with_the_clock) {
@@ -122,11 +123,11 @@ TEST_F(hud, in_the_five_minute_challenge_the_badge_shows_its_record_in_yellow_wi
     h.g().recorde5min = 8;
     start_game(h);
     h.frames(12);
-    const auto text = draws_of(h, "text", "8");
+    const auto text = draws_of<kept_text>(h, "8");
     ASSERT_EQ(text.size(), 1u);
     EXPECT_EQ(text[0].colour, yellow);
-    EXPECT_TRUE(draws_of(h, "text", "23").empty());
-    const auto clock = draws_of(h, "image", "relogio");
+    EXPECT_TRUE(draws_of<kept_text>(h, "23").empty());
+    const auto clock = draws_of<image_op>(h, "relogio");
     ASSERT_EQ(clock.size(), 1u);
     EXPECT_EQ(clock[0].x, 34);
     EXPECT_EQ(clock[0].y, 34);

@@ -95,10 +95,10 @@ TEST_F(panel, in_a_match_it_ends_the_pads_names_the_result_and_hides_the_banner_
     // And it draws nothing at all while the result exists.
     h.host().record_draws(true);
     h.frame();
-    EXPECT_TRUE(draws_of(h, "image", "fimdejogo").empty());
-    EXPECT_TRUE(draws_of(h, "image", "gameoverc").empty());
-    for (const draw_record& t : draws_of(h, "text"))
-        EXPECT_FALSE(t.x == 240 && (t.y == 330 || t.y == 380 || t.y == 440)) << t.name;
+    EXPECT_TRUE(draws_of<image_op>(h, "fimdejogo").empty());
+    EXPECT_TRUE(draws_of<image_op>(h, "gameoverc").empty());
+    for (const auto& t : draws_of<kept_text>(h))
+        EXPECT_FALSE(t.x == 240 && (t.y == 330 || t.y == 380 || t.y == 440)) << t.text;
 }
 
 TEST_F(panel, the_delay_runs_out_after_90_frames) {
@@ -287,7 +287,7 @@ TEST_F(panel, the_score_marker_steps_every_20_points_up_to_100) {
         h.g().pontos = counted;
         h.g().pontosgameover = counted;
         h.frame();
-        const auto d = draws_of(h, "image", "gameoverc");
+        const auto d = draws_of<image_op>(h, "gameoverc");
         ASSERT_EQ(d.size(), 1u);
         EXPECT_EQ(d[0].x, x) << counted;
         EXPECT_EQ(d[0].y, 550) << counted;
@@ -316,37 +316,38 @@ TEST_F(panel, it_draws_the_panel_the_counted_score_the_record_and_the_xp) {
         std::vector<draw_record> ours;
         bool after_panel = false;
         for (const draw_record& d : local.host().log().draws) {
-            after_panel |= d.name == "fimdejogo";
+            after_panel |= drawn_image(d) == "fimdejogo";
             if (after_panel && ours.size() < 6) ours.push_back(d);
         }
         ASSERT_GE(ours.size(), 5u);
-        EXPECT_EQ(ours[0].name, "fimdejogo");
-        EXPECT_EQ(ours[0].x, 240);
-        EXPECT_EQ(ours[0].y, 400);
-        EXPECT_EQ(ours[1].name, "gameoverc");
+        EXPECT_EQ(drawn_image(ours[0]), "fimdejogo");
+        EXPECT_EQ(std::get<image_op>(ours[0].op).x, 240);
+        EXPECT_EQ(std::get<image_op>(ours[0].op).y, 400);
+        EXPECT_EQ(drawn_image(ours[1]), "gameoverc");
         const struct {
             std::string text;
             double y;
         } texts[] = {{"2", 330}, {c.five_min == 1 ? "17" : "21", 380}, {"5", 440}};
         for (int k = 0; k < 3; ++k) {
-            const draw_record& t = ours[static_cast<std::size_t>(2 + k)];
-            EXPECT_EQ(t.op, "text");
-            EXPECT_EQ(t.name, texts[k].text);
-            EXPECT_EQ(t.x, 240);
-            EXPECT_EQ(t.y, texts[k].y);
-            EXPECT_EQ(t.font, "recorde");
-            EXPECT_EQ(t.halign, "center");
-            EXPECT_EQ(t.valign, "middle");
+            const auto* t = std::get_if<kept_text>(&ours[static_cast<std::size_t>(2 + k)].op);
+            ASSERT_TRUE(t) << "draw " << 2 + k << " is a text";
+            EXPECT_EQ(t->text, texts[k].text);
+            EXPECT_EQ(t->x, 240);
+            EXPECT_EQ(t->y, texts[k].y);
+            EXPECT_EQ(t->font, font_id::recorde);
+            EXPECT_EQ(t->h, halign::center);
+            EXPECT_EQ(t->v, valign::middle);
         }
         if (c.five_min == 1) {
-            EXPECT_EQ(ours[4].colour, white) << "the XP is white in that mode";
+            EXPECT_EQ(std::get<kept_text>(ours[4].op).colour, white)
+                << "the XP is white in that mode";
         }
-        const auto badge = draws_of(local, "image", "best5min");
+        const auto badge = draws_of<image_op>(local, "best5min");
         ASSERT_EQ(badge.size(), c.badge ? 1u : 0u);
         if (c.badge) {
             EXPECT_EQ(badge[0].x, 240);
             EXPECT_EQ(badge[0].y, 385);
-            EXPECT_EQ(ours[5].name, "best5min") << "the badge comes last";
+            EXPECT_EQ(drawn_image(ours[5]), "best5min") << "the badge comes last";
         }
     }
 }
@@ -364,7 +365,7 @@ TEST_F(panel, only_five_minute_mode_turns_the_xp_white_over_a_leftover_colour) {
         local.host().painter().set_colour(yellow);
         local.frame();
         std::vector<rgb> colours; // score, record, XP
-        for (const draw_record& d : draws_of(local, "text"))
+        for (const auto& d : draws_of<kept_text>(local))
             if (d.x == 240 && (d.y == 330 || d.y == 380 || d.y == 440)) colours.push_back(d.colour);
         const rgb xp = five_min == 1 ? white : yellow;
         EXPECT_EQ(colours, (std::vector<rgb>{yellow, yellow, xp})) << "five-minute " << five_min;

@@ -223,7 +223,7 @@ TEST(bonus_menu, locks_open_at_their_threshold) {
             EXPECT_EQ(clicks(h.sounds), open ? 1 : 0);
             h.host().record_draws(true);
             h.frame();
-            const auto padlocks = draws_of(h, "image", "cadeado");
+            const auto padlocks = draws_of<image_op>(h, "cadeado");
             const auto here = std::count_if(padlocks.begin(), padlocks.end(), [&](const auto& d) {
                 return d.x == c.x && d.y == c.y;
             });

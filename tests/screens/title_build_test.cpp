@@ -123,7 +123,7 @@ TEST(title_build, the_hint_fades_in_over_ten_draws_at_its_second_frame) {
     show_title(h);
     h.frame(); // made during the first frame's alarm, it first draws in that frame
     for (int d = 2; d <= 12; ++d) {
-        const auto hint = draws_of(h, "image", "howto");
+        const auto hint = draws_of<image_op>(h, "howto");
         ASSERT_EQ(hint.size(), 1u);
         EXPECT_EQ(hint[0].frame, 1);
         EXPECT_NEAR(hint[0].alpha, std::min(1.0, 0.1 * d), 1e-9) << d;
@@ -135,16 +135,16 @@ TEST(title_build, any_press_takes_the_rights_notice_away_and_it_fades_in_ten_ste
     game_harness h;
     h.host().record_draws(true);
     show_title(h);
-    ASSERT_EQ(draws_of(h, "image", "mossworks").size(), 1u);
-    EXPECT_EQ(draws_of(h, "image", "mossworks")[0].x, 240);
-    EXPECT_EQ(draws_of(h, "image", "mossworks")[0].y, 630);
+    ASSERT_EQ(draws_of<image_op>(h, "mossworks").size(), 1u);
+    EXPECT_EQ(draws_of<image_op>(h, "mossworks")[0].x, 240);
+    EXPECT_EQ(draws_of<image_op>(h, "mossworks")[0].y, 630);
     h.tap(240, 100); // far above the start zone
     EXPECT_EQ(h.count<direitos>(), 0);
-    EXPECT_TRUE(draws_of(h, "image", "mossworks").empty()) << "the maker's name goes at once";
+    EXPECT_TRUE(draws_of<image_op>(h, "mossworks").empty()) << "the maker's name goes at once";
     ASSERT_EQ(h.count<direitos_d>(), 1);
     EXPECT_EQ(h.first<direitos_d>()->x, 240);
     EXPECT_EQ(h.first<direitos_d>()->y, 730);
-    EXPECT_NEAR(draws_of(h, "image", "direitos_d")[0].alpha, 0.9, 1e-9);
+    EXPECT_NEAR(draws_of<image_op>(h, "direitos_d")[0].alpha, 0.9, 1e-9);
     h.frames(8);
     EXPECT_EQ(h.count<direitos_d>(), 1);
     h.frame();
@@ -158,7 +158,7 @@ TEST(splash, it_fades_out_and_goes_at_the_111th_draw_writing_the_first_launch_ke
     show_title(h); // made in the alarm phase, it draws in the first frame already
     int draws = 1;
     while (h.count<fundo_mossworks>() == 1 && draws < 200) {
-        const auto s = draws_of(h, "image", "fundo_mossworks");
+        const auto s = draws_of<image_op>(h, "fundo_mossworks");
         ASSERT_EQ(s.size(), 1u);
         EXPECT_NEAR(s[0].alpha, std::min(1.0, 1.1 - 0.01 * draws), 1e-9) << draws;
         EXPECT_TRUE(h.writes.empty()) << draws;

@@ -18,7 +18,7 @@ class title_look : public ::testing::Test {
         h.host().record_draws(true);
         show_title(h);
     }
-    area drawn(const draw_record& d) { return image_area(h.w().sprites(), d); }
+    area drawn(const image_op& d) { return image_area(d); }
     game_harness h;
 };
 
@@ -29,17 +29,17 @@ TEST_F(title_look, the_turning_reticles_never_cross_the_description_or_the_xp_li
         h.g().descricao = descricao;
         for (int f = 0; f < 30; ++f) {
             h.frame();
-            const auto reticles = draws_of(h, "image", "mira");
+            const auto reticles = draws_of<image_op>(h, "mira");
             ASSERT_EQ(reticles.size(), 2u);
-            std::vector<draw_record> lines;
-            for (const draw_record& t : draws_of(h, "text"))
-                if ((t.x == 240 && t.y == 356) || t.name.starts_with("XP: ")) lines.push_back(t);
+            std::vector<kept_text> lines;
+            for (const auto& t : draws_of<kept_text>(h))
+                if ((t.x == 240 && t.y == 356) || t.text.starts_with("XP: ")) lines.push_back(t);
             ASSERT_EQ(lines.size(), 2u) << "the description and the XP line";
-            for (const draw_record& r : reticles)
-                for (const draw_record& t : lines)
+            for (const auto& r : reticles)
+                for (const auto& t : lines)
                     EXPECT_FALSE(overlap(drawn(r), text_area(t)))
                         << "the reticle at scale " << r.xscale << ", angle " << r.angle
-                        << " crosses \"" << t.name << "\"";
+                        << " crosses \"" << t.text << "\"";
         }
     }
 }
@@ -67,31 +67,34 @@ TEST(title_plates, the_xp_line_and_the_win_counters_lie_on_plates_over_whatever_
         show_title(h);
         h.frames(25); // the labels at rest
         const auto& draws = h.host().log().draws;
-        const auto at = [&](const draw_record& d) { return d.x == c.x && d.y == c.y; };
+        const auto at = [&](const auto& d) { return d.x == c.x && d.y == c.y; };
+        const auto image = [&](std::size_t k) { return std::get_if<image_op>(&draws[k].op); };
         std::size_t text = draws.size(), plate = draws.size();
         for (std::size_t k = 0; k < draws.size(); ++k) {
-            if (draws[k].op == "text" && at(draws[k])) text = k;
-            if (draws[k].op == "image" && draws[k].name == c.plate && at(draws[k])) plate = k;
+            if (const auto* t = std::get_if<kept_text>(&draws[k].op); t && at(*t)) text = k;
+            if (const auto* i = image(k); i && i->sprite->name == c.plate && at(*i)) plate = k;
         }
         ASSERT_LT(text, draws.size()) << "no text at " << c.x << ", " << c.y;
         ASSERT_LT(plate, text) << "the plate must be drawn, and under the text";
-        const area letters = text_area(draws[text]);
-        const area under = image_area(h.w().sprites(), draws[plate]);
+        const kept_text& shown = std::get<kept_text>(draws[text].op);
+        const area letters = text_area(shown);
+        const area under = image_area(*image(plate));
         EXPECT_TRUE(under.left <= letters.left && under.right >= letters.right &&
                     under.top <= letters.top && under.bottom >= letters.bottom)
-            << "the plate does not hold \"" << draws[text].name << "\"";
+            << "the plate does not hold \"" << shown.text << "\"";
         // Every other picture the text touches, the whole-screen backdrop
         // with its wordmark among them, is drawn before the plate.
         for (std::size_t k = plate + 1; k < draws.size(); ++k) {
-            if (draws[k].op != "image" || k == text) continue;
-            EXPECT_FALSE(overlap(image_area(h.w().sprites(), draws[k]), letters))
-                << draws[k].name << " at " << draws[k].x << ", " << draws[k].y
-                << " is drawn over \"" << draws[text].name << "\"";
+            const image_op* i = image(k);
+            if (!i) continue;
+            EXPECT_FALSE(overlap(image_area(*i), letters))
+                << i->sprite->name << " at " << i->x << ", " << i->y << " is drawn over \""
+                << shown.text << "\"";
         }
         bool on_something = false;
         for (std::size_t k = 0; k < plate; ++k)
-            on_something |= draws[k].op == "image" && draws[k].name != "fundo" &&
-                            overlap(image_area(h.w().sprites(), draws[k]), letters);
+            on_something |= image(k) && image(k)->sprite->name != "fundo" &&
+                            overlap(image_area(*image(k)), letters);
         if (c.y == 485) {
             EXPECT_TRUE(on_something) << "the switches were meant to lie under the line";
         }
@@ -103,12 +106,12 @@ TEST_F(title_look, the_reticle_stays_within_the_sound_switch_at_every_angle) {
     // larger it would poke out into the gap under the description line.
     for (int f = 0; f < 95; ++f) {
         h.frame();
-        const auto reticles = draws_of(h, "image", "mira");
+        const auto reticles = draws_of<image_op>(h, "mira");
         ASSERT_EQ(reticles.size(), 2u);
-        const auto switch_drawn = draws_of(h, "image", "bt03");
+        const auto switch_drawn = draws_of<image_op>(h, "bt03");
         ASSERT_EQ(switch_drawn.size(), 1u);
         const area sound = drawn(switch_drawn[0]);
-        for (const draw_record& r : reticles) {
+        for (const auto& r : reticles) {
             const area a = drawn(r);
             EXPECT_TRUE(a.left >= sound.left && a.right <= sound.right && a.top >= sound.top &&
                         a.bottom <= sound.bottom)
@@ -131,11 +134,12 @@ TEST_F(title_look, the_statistics_lines_never_run_into_the_clock_or_the_win_coun
         h.g().bonus5minchallenge = c.five_min;
         h.g().bonusp2 = c.p2;
         h.frame();
-        const draw_record* block = nullptr;
-        const draw_record* below = nullptr;
-        for (const draw_record& t : h.host().log().draws) {
-            if (t.op != "text" || t.x != 360) continue;
-            if (t.name.find("DEVICE RECORD:") == 0) block = &t;
+        const auto texts = draws_of<kept_text>(h);
+        const kept_text* block = nullptr;
+        const kept_text* below = nullptr;
+        for (const auto& t : texts) {
+            if (t.x != 360) continue;
+            if (t.text.find("DEVICE RECORD:") == 0) block = &t;
             if (t.y == c.below_y) below = &t;
         }
         ASSERT_TRUE(block && below) << c.name;
@@ -149,14 +153,14 @@ TEST_F(title_look, the_rights_notice_is_centred_and_clear_of_the_pill_the_hint_a
     // From the first frame, while HOW TO PLAY slides in, to long after.
     for (int f = 0; f < 40; ++f) {
         h.frame();
-        const auto notice = draws_of(h, "image", "direitos");
+        const auto notice = draws_of<image_op>(h, "direitos");
         ASSERT_EQ(notice.size(), 1u);
         const area n = drawn(notice[0]);
         EXPECT_NEAR(n.cx(), 240, 1) << "frame " << f;
         EXPECT_GE(n.top, 0);
         EXPECT_LE(n.bottom, 800);
         for (const char* other : {"htp", "howto", "mossworks", "taphere", "btstart"})
-            for (const draw_record& d : draws_of(h, "image", other))
+            for (const auto& d : draws_of<image_op>(h, other))
                 EXPECT_FALSE(overlap(n, drawn(d)))
                     << "frame " << f << ": the notice runs into " << other;
     }

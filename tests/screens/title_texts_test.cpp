@@ -13,9 +13,9 @@
 namespace sky::test {
 namespace {
 
-std::vector<draw_record> texts_at(game_harness& h, double x, double y) {
-    std::vector<draw_record> out;
-    for (const draw_record& d : draws_of(h, "text"))
+std::vector<drawn<kept_text>> texts_at(game_harness& h, double x, double y) {
+    std::vector<drawn<kept_text>> out;
+    for (const auto& d : draws_of<kept_text>(h))
         if (d.x == x && d.y == y) out.push_back(d);
     return out;
 }
@@ -43,10 +43,10 @@ TEST(title_texts, the_xp_line_always_shows_four_digits) {
         h.frame();
         const auto line = texts_at(h, 240, 485);
         ASSERT_EQ(line.size(), 1u) << c.xp;
-        EXPECT_EQ(line[0].name, c.text);
+        EXPECT_EQ(line[0].text, c.text);
         EXPECT_EQ(line[0].colour, black);
-        EXPECT_EQ(line[0].font, "mira");
-        EXPECT_EQ(line[0].halign, "center");
+        EXPECT_EQ(line[0].font, font_id::mira);
+        EXPECT_EQ(line[0].h, halign::center);
     }
 }
 
@@ -55,13 +55,13 @@ TEST(title_texts, the_reticle_turns_both_ways_and_shows_the_tap_hint) {
     h.host().record_draws(true);
     show_title(h);
     h.frames(10);
-    const auto reticles = draws_of(h, "image", "mira");
+    const auto reticles = draws_of<image_op>(h, "mira");
     ASSERT_EQ(reticles.size(), 2u);
     EXPECT_EQ(reticles[0].angle, 11);
     EXPECT_EQ(reticles[0].xscale, 1);
     EXPECT_EQ(reticles[1].angle, -44);
     EXPECT_EQ(reticles[1].xscale, 2);
-    const auto hint = draws_of(h, "image", "taphere");
+    const auto hint = draws_of<image_op>(h, "taphere");
     ASSERT_EQ(hint.size(), 1u);
     EXPECT_EQ(hint[0].x, 240);
     EXPECT_EQ(hint[0].y, 600);
@@ -76,11 +76,11 @@ TEST(title_texts, two_player_mode_shows_the_win_counters_with_two_digits) {
     const auto p1 = texts_at(h, 120, 60), p2 = texts_at(h, 360, 60);
     ASSERT_EQ(p1.size(), 1u);
     ASSERT_EQ(p2.size(), 1u);
-    EXPECT_EQ(p1[0].name, "P1: 03");
-    EXPECT_EQ(p2[0].name, "P2: 12");
+    EXPECT_EQ(p1[0].text, "P1: 03");
+    EXPECT_EQ(p2[0].text, "P2: 12");
     EXPECT_EQ(p1[0].colour, white);
-    EXPECT_EQ(p1[0].font, "pvp");
-    EXPECT_TRUE(draws_of(h, "image", "ar").empty()) << "the label is there but unseen";
+    EXPECT_EQ(p1[0].font, font_id::pvp);
+    EXPECT_TRUE(draws_of<image_op>(h, "ar").empty()) << "the label is there but unseen";
 }
 
 TEST(title_texts, the_description_line_and_its_ring) {
@@ -111,11 +111,11 @@ TEST(title_texts, the_description_line_and_its_ring) {
         show_title(h);
         const auto line = texts_at(h, 240, 356);
         ASSERT_EQ(line.size(), 1u) << c.descricao;
-        EXPECT_EQ(line[0].name, c.text);
+        EXPECT_EQ(line[0].text, c.text);
         EXPECT_EQ(line[0].colour, white);
-        EXPECT_EQ(line[0].font, "xp");
-        EXPECT_EQ(line[0].valign, "top");
-        const auto ring = draws_of(h, "image", "selecao");
+        EXPECT_EQ(line[0].font, font_id::xp);
+        EXPECT_EQ(line[0].v, valign::top);
+        const auto ring = draws_of<image_op>(h, "selecao");
         if (c.ring_x == 0) {
             EXPECT_TRUE(ring.empty()) << c.descricao;
             continue;
@@ -133,14 +133,14 @@ TEST(title_texts, the_ring_shows_about_fifty_draws_and_any_press_brings_it_back)
     show_title(h);
     int shown = 0;
     for (int d = 0; d < 80; ++d) {
-        shown += draws_of(h, "image", "selecao").empty() ? 0 : 1;
+        shown += draws_of<image_op>(h, "selecao").empty() ? 0 : 1;
         h.frame();
     }
     EXPECT_GE(shown, 49);
     EXPECT_LE(shown, 51);
-    EXPECT_TRUE(draws_of(h, "image", "selecao").empty());
+    EXPECT_TRUE(draws_of<image_op>(h, "selecao").empty());
     h.tap(400, 150); // anywhere, above the start zone
-    EXPECT_EQ(draws_of(h, "image", "selecao").size(), 1u);
+    EXPECT_EQ(draws_of<image_op>(h, "selecao").size(), 1u);
     EXPECT_EQ(h.g().descricao, 8) << "a press does not change the description";
 }
 
@@ -171,24 +171,24 @@ TEST(title_texts, the_statistics_panel_in_its_three_variants) {
         h.frame();
         const auto panel = texts_at(h, 360, c.y);
         ASSERT_GE(panel.size(), 1u) << c.y;
-        EXPECT_EQ(panel[0].name, c.white_text);
+        EXPECT_EQ(panel[0].text, c.white_text);
         EXPECT_EQ(panel[0].colour, white);
-        EXPECT_EQ(panel[0].font, "xp");
-        EXPECT_EQ(panel[0].halign, "center");
-        EXPECT_EQ(panel[0].valign, "top");
+        EXPECT_EQ(panel[0].font, font_id::xp);
+        EXPECT_EQ(panel[0].h, halign::center);
+        EXPECT_EQ(panel[0].v, valign::top);
         if (c.five == 1) {
             ASSERT_EQ(panel.size(), 2u);
-            EXPECT_EQ(panel[1].name, "\n\n\n\n9 (5min)") << "over the fifth line";
+            EXPECT_EQ(panel[1].text, "\n\n\n\n9 (5min)") << "over the fifth line";
             EXPECT_EQ(panel[1].colour, yellow);
             const auto clock = texts_at(h, 360, 305);
             ASSERT_EQ(clock.size(), 1u);
-            EXPECT_EQ(clock[0].name, "05:00");
+            EXPECT_EQ(clock[0].text, "05:00");
             EXPECT_EQ(clock[0].colour, yellow);
         }
         if (c.p2 == 1) {
             const auto wins = texts_at(h, 360, 308);
             ASSERT_EQ(wins.size(), 1u);
-            EXPECT_EQ(wins[0].name, "2" + std::string(23, ' ') + "5");
+            EXPECT_EQ(wins[0].text, "2" + std::string(23, ' ') + "5");
             EXPECT_EQ(wins[0].colour, yellow);
         }
     }
@@ -219,7 +219,7 @@ TEST(title_texts, the_clock_keeps_its_last_time_after_the_time_out) {
     h.frame();
     const auto clock = texts_at(h, 360, 305);
     ASSERT_EQ(clock.size(), 1u);
-    EXPECT_EQ(clock[0].name, "00:00");
+    EXPECT_EQ(clock[0].text, "00:00");
 }
 
 TEST(clock_text, whole_seconds_left_a_started_second_counting_whole) {
@@ -258,15 +258,16 @@ TEST(title_texts, the_large_character_wears_the_palette) {
         h.host().record_draws(true);
         show_title(h);
         std::vector<std::string> names;
-        for (const auto& d : draws_of(h, "image"))
-            if (d.name.rfind("bigzupo", 0) == 0 || d.name == "ombro" || d.name == "beta")
-                names.push_back(d.name);
+        for (const auto& d : draws_of<image_op>(h))
+            if (d.sprite->name.rfind("bigzupo", 0) == 0 || d.sprite->name == "ombro" ||
+                d.sprite->name == "beta")
+                names.emplace_back(d.sprite->name);
         const std::vector<std::string> expected{"beta",     "bigzupo0",     "bigzupo1",  "bigzupo2",
                                                 "bigzupo3", c.colour_layer, c.top_layer, "ombro"};
         EXPECT_EQ(names, expected) << c.cor;
-        const auto colour = draws_of(h, "image", c.colour_layer);
+        const auto colour = draws_of<image_op>(h, c.colour_layer);
         EXPECT_DOUBLE_EQ(colour.back().alpha, c.alpha);
-        const auto shadow = draws_of(h, "image", "bigzupo0");
+        const auto shadow = draws_of<image_op>(h, "bigzupo0");
         EXPECT_EQ(shadow[0].x, 110);
         EXPECT_EQ(shadow[0].y, 325);
     }
@@ -281,11 +282,11 @@ TEST(title_texts, the_large_character_in_the_custom_colour) {
     h.host().record_draws(true);
     show_title(h);
     const rgb custom{10, 250, 30};
-    const auto body = draws_of(h, "image", "bigzupo2");
+    const auto body = draws_of<image_op>(h, "bigzupo2");
     ASSERT_EQ(body.size(), 2u);
     EXPECT_EQ(body[1].colour, custom);
     EXPECT_DOUBLE_EQ(body[1].alpha, 0.8);
-    const auto top = draws_of(h, "image", "bigzupo4");
+    const auto top = draws_of<image_op>(h, "bigzupo4");
     ASSERT_EQ(top.size(), 2u);
     EXPECT_EQ(top[0].colour, white);
     EXPECT_EQ(top[0].alpha, 1);
@@ -300,7 +301,7 @@ TEST(title_texts, the_large_character_blinks_after_60_frames_then_every_90_to_15
     std::vector<int> blink_starts;
     double last = 0;
     for (int f = 1; f <= 900; ++f) {
-        const double eye = draws_of(h, "image", "bigzupo3")[0].frame;
+        const double eye = draws_of<image_op>(h, "bigzupo3")[0].frame;
         if (eye == 1 && last == 0) blink_starts.push_back(f);
         last = eye;
         h.frame();

@@ -19,21 +19,14 @@ namespace {
 // Fonts opened ten times larger than a unit, so a pixel is a tenth of a unit.
 constexpr int fine = 10;
 
-font_id font_of(std::string_view name) {
-    for (font_id f : {font_id::score, font_id::recorde, font_id::xp, font_id::pvp, font_id::mira})
-        if (font_name(f) == name) return f;
-    ADD_FAILURE() << "unknown font " << name;
-    return font_id::score;
-}
-
-TTF_Font* open_font(std::string_view name) {
-    static std::map<std::string, font_ptr, std::less<>> fonts;
-    if (auto it = fonts.find(name); it != fonts.end()) return it->second.get();
+TTF_Font* open_font(font_id id) {
+    static std::map<font_id, font_ptr> fonts;
+    if (auto it = fonts.find(id); it != fonts.end()) return it->second.get();
     if (!TTF_WasInit() && TTF_Init() != 0) ADD_FAILURE() << TTF_GetError();
-    const int pixels = static_cast<int>(std::lround(font_size(font_of(name)) * fine));
+    const int pixels = static_cast<int>(std::lround(font_size(id) * fine));
     font_ptr f(TTF_OpenFont(font_file().string().c_str(), pixels));
     if (!f) ADD_FAILURE() << "cannot open " << font_file() << ": " << TTF_GetError();
-    return fonts.emplace(std::string(name), std::move(f)).first->second.get();
+    return fonts.emplace(id, std::move(f)).first->second.get();
 }
 
 struct measure {
@@ -41,13 +34,13 @@ struct measure {
     double ink_top = 0, ink_bottom = 0; // first line, from the line's top
 };
 
-measure measure_text(const draw_record& d) {
+measure measure_text(const kept_text& d) {
     measure m;
     TTF_Font* f = open_font(d.font);
     if (!f) return m;
     const double skip = TTF_FontLineSkip(f);
     const double ascent = TTF_FontAscent(f);
-    std::string_view rest = d.name;
+    std::string_view rest = d.text;
     int lines = 0;
     double widest = 0;
     bool first = true;
@@ -81,13 +74,13 @@ measure measure_text(const draw_record& d) {
     return m;
 }
 
-area placed(const draw_record& d, const measure& m) {
-    const double left = d.halign == "left"     ? d.x
-                        : d.halign == "center" ? d.x - m.width / 2
-                                               : d.x - m.width;
-    const double top = d.valign == "top"      ? d.y
-                       : d.valign == "middle" ? d.y - m.height / 2
-                                              : d.y - m.height;
+area placed(const kept_text& d, const measure& m) {
+    const double left = d.h == halign::left     ? d.x
+                        : d.h == halign::center ? d.x - m.width / 2
+                                                : d.x - m.width;
+    const double top = d.v == valign::top      ? d.y
+                       : d.v == valign::middle ? d.y - m.height / 2
+                                               : d.y - m.height;
     return {left, top, left + m.width, top + m.height};
 }
 
@@ -102,12 +95,8 @@ area joined(const area& a, const area& b) {
             std::max(a.bottom, b.bottom)};
 }
 
-area image_area(const sprite_table& sprites, const draw_record& d) {
-    const sprite_info* s = sprites.find(d.name);
-    if (!s) {
-        ADD_FAILURE() << "no image " << d.name;
-        return {};
-    }
+area image_area(const image_op& d) {
+    const sprite_info* s = d.sprite;
     // The frame's corners from the origin, scaled, then turned
     // counter-clockwise on a screen whose y grows downward.
     const double xs[] = {-s->origin_x, s->width - s->origin_x};
@@ -125,11 +114,11 @@ area image_area(const sprite_table& sprites, const draw_record& d) {
     return out;
 }
 
-area text_area(const draw_record& d) {
+area text_area(const kept_text& d) {
     return placed(d, measure_text(d));
 }
 
-area ink_area(const draw_record& d) {
+area ink_area(const kept_text& d) {
     const measure m = measure_text(d);
     const area box = placed(d, m);
     return {box.left, box.top + m.ink_top, box.right, box.top + m.ink_bottom};

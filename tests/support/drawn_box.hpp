@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/runtime/frame_log.hpp"
-#include "platform/runtime/sprite.hpp"
 
 namespace sky::test {
 
@@ -21,13 +20,13 @@ bool overlap(const area& a, const area& b);
 area joined(const area& a, const area& b);
 
 // The box around an image draw's frame, scaled and turned about its origin.
-area image_area(const sprite_table& sprites, const draw_record& d);
+area image_area(const image_op& d);
 
 // A text draw's box as the renderer places it: line height times lines,
 // widest line, moved by the alignment.
-area text_area(const draw_record& d);
+area text_area(const kept_text& d);
 // Only the letters: from the highest glyph top to the lowest glyph bottom of
 // the first line, across the same width.
-area ink_area(const draw_record& d);
+area ink_area(const kept_text& d);
 
 } // namespace sky::test

@@ -9,22 +9,35 @@ namespace sky::test {
 namespace {
 
 // Draws of one title frame filtered as asked; gtest-spi needs it out of line.
-std::size_t title_draws(const char* op, const char* name) {
+template <class Op> std::size_t title_draws(const char* name) {
     game_harness h;
     h.host().record_draws(true);
     h.frames(2);
-    return draws_of(h, op, name).size();
+    return draws_of<Op>(h, name).size();
 }
 
 TEST(DrawsOf, AnImageTheSpriteTableDoesNotHoldFailsTheTest) {
-    EXPECT_NONFATAL_FAILURE(title_draws("image", "glow_purple"), "not in the sprite table");
-    EXPECT_NONFATAL_FAILURE(title_draws("imgae", ""), "no draw op");
+    EXPECT_NONFATAL_FAILURE(title_draws<image_op>("glow_purple"), "not in the sprite table");
+    // A rect or ring has no name, so asking for one by name cannot mean anything.
+    EXPECT_NONFATAL_FAILURE(title_draws<rect_op>("fundo"), "no name to ask for");
+    EXPECT_NONFATAL_FAILURE(title_draws<ring_op>("fundo"), "no name to ask for");
 }
 
 TEST(DrawsOf, KnownNamesAnswerWithTheirDraws) {
-    EXPECT_GT(title_draws("image", "bigzupo1"), 0u);
-    EXPECT_EQ(title_draws("image", "spark"), 0u); // a known image, not on the title
-    EXPECT_GT(title_draws("text", ""), 0u);
+    EXPECT_GT(title_draws<image_op>("bigzupo1"), 0u);
+    EXPECT_EQ(title_draws<image_op>("spark"), 0u); // a known image, not on the title
+    EXPECT_GT(title_draws<kept_text>(""), 0u);
+}
+
+TEST(DrawsOf, EachDrawIsFoundUnderItsOwnOpAndNoOther) {
+    game_harness h;
+    h.host().record_draws(true);
+    h.frames(2);
+    const std::size_t images = draws_of<image_op>(h).size(), texts = draws_of<kept_text>(h).size();
+    EXPECT_GT(images, 0u);
+    EXPECT_GT(texts, 0u);
+    EXPECT_EQ(images + texts + draws_of<rect_op>(h).size() + draws_of<ring_op>(h).size(),
+              h.host().log().draws.size());
 }
 
 } // namespace

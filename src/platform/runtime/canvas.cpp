@@ -25,13 +25,14 @@ std::string_view font_name(font_id f) {
     return "?";
 }
 
-namespace {
 std::string_view halign_name(halign h) {
     return h == halign::left ? "left" : h == halign::center ? "center" : "right";
 }
 std::string_view valign_name(valign v) {
     return v == valign::top ? "top" : v == valign::middle ? "middle" : "bottom";
 }
+
+namespace {
 int wrap_frame(double frame, int frames) {
     if (frames <= 1 || !std::isfinite(frame)) return 0;
     const long f = static_cast<long>(std::floor(frame));
@@ -39,11 +40,6 @@ int wrap_frame(double frame, int frames) {
     return static_cast<int>(((f % n) + n) % n);
 }
 } // namespace
-
-void canvas::keep(draw_record r) {
-    r.view = view_index_;
-    record_->draws.push_back(std::move(r));
-}
 
 void canvas::begin_view(int index, const view& v, bool views_on) {
     view_index_ = index;
@@ -68,17 +64,7 @@ void canvas::image(const sprite_info& s, double frame, double x, double y, doubl
                    double yscale, double angle, rgb colour, double alpha) {
     if (nowhere_ && !record_) return;
     const image_op op{&s, wrap_frame(frame, s.frames), x, y, xscale, yscale, angle, colour, alpha};
-    if (record_)
-        keep({.op = "image",
-              .name = std::string(s.name),
-              .frame = static_cast<double>(op.frame),
-              .x = x,
-              .y = y,
-              .xscale = xscale,
-              .yscale = yscale,
-              .angle = angle,
-              .colour = colour,
-              .alpha = alpha});
+    if (record_) record_->draws.push_back({view_index_, op});
     backend_->image(op);
 }
 
@@ -91,40 +77,19 @@ void canvas::self(const entity& e) {
 void canvas::text(double x, double y, std::string_view s) {
     if (nowhere_ && !record_) return;
     const text_op op{s, font_, x, y, halign_, valign_, colour_, alpha_};
-    if (record_)
-        keep({.op = "text",
-              .name = std::string(s),
-              .font = std::string(font_name(font_)),
-              .x = x,
-              .y = y,
-              .halign = std::string(halign_name(halign_)),
-              .valign = std::string(valign_name(valign_)),
-              .colour = colour_,
-              .alpha = alpha_});
+    if (record_) record_->draws.push_back({view_index_, kept_text(op)});
     backend_->text(op);
 }
 
 void canvas::rect(double x1, double y1, double x2, double y2) {
     if (nowhere_ && !record_) return;
     const rect_op op{x1, y1, x2, y2, colour_, alpha_};
-    if (record_)
-        keep({.op = "rect",
-              .x = x1,
-              .y = y1,
-              .x2 = x2,
-              .y2 = y2,
-              .colour = colour_,
-              .alpha = alpha_});
+    if (record_) record_->draws.push_back({view_index_, op});
     backend_->rect(op);
 }
 
 void canvas::ring(const ring_op& op) {
-    if (record_)
-        keep({.op = "ring",
-              .frame = static_cast<double>(op.age),
-              .x = op.x,
-              .y = op.y,
-              .colour = white});
+    if (record_) record_->draws.push_back({view_index_, op});
     backend_->ring(op);
 }
 

@@ -19,6 +19,8 @@ std::string_view font_name(font_id f);
 
 enum class halign { left, center, right };
 enum class valign { top, middle, bottom };
+std::string_view halign_name(halign h);
+std::string_view valign_name(valign v);
 
 struct image_op {
     const sprite_info* sprite = nullptr;
@@ -130,8 +132,6 @@ class canvas {
     void record_into(struct frame_log* log) { record_ = log; }
 
   private:
-    void keep(struct draw_record r); // into the frame log, tagged with the view
-
     const sprite_table* sprites_;
     canvas_backend* backend_;
     bool nowhere_; // the backend draws nothing

@@ -2,8 +2,10 @@
 // What a frame did beyond moving entities: sounds played, record-file writes,
 // advert banner calls and (when asked) every draw call. The trace writes it.
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "platform/runtime/canvas.hpp"
 #include "platform/runtime/colour.hpp"
 
 namespace sky {
@@ -19,16 +21,27 @@ struct banner_call {
     double x = 0, y = 0;
 };
 
+// A text draw as kept: a `text_op` whose text is owned, since the drawn
+// string may not outlive the frame.
+struct kept_text {
+    std::string text;
+    font_id font = font_id::score;
+    double x = 0, y = 0;
+    halign h = halign::left;
+    valign v = valign::top;
+    rgb colour = white;
+    double alpha = 1;
+    kept_text() = default;
+    explicit kept_text(const text_op& op)
+        : text(op.text), font(op.font), x(op.x), y(op.y), h(op.h), v(op.v), colour(op.colour),
+          alpha(op.alpha) {}
+};
+
+using draw_op = std::variant<image_op, kept_text, rect_op, ring_op>;
+
 struct draw_record {
     int view = 0;
-    std::string op{};   // "image", "text", "rect", "ring"
-    std::string name{}; // image name or text
-    std::string font{};
-    double frame = 0, x = 0, y = 0, xscale = 1, yscale = 1, angle = 0;
-    double x2 = 0, y2 = 0;
-    std::string halign{}, valign{};
-    rgb colour{};
-    double alpha = 1;
+    draw_op op;
 };
 
 struct frame_log {
