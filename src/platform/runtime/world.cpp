@@ -1,6 +1,7 @@
 #include "platform/runtime/world.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -45,6 +46,12 @@ entity& world::adopt(std::unique_ptr<entity> e, const kind_info& k, std::string_
     bucket& b = bucket_of(k);
     b.members.push_back(&ref);
     ++b.live;
+    const reaction_set& r = k.reacts;
+    const bool in[phase_count] = {r.begin_step, r.input,    r.step,
+                                  r.outside,    !ref.collides_.empty(), r.end_step};
+    for (int p = 0; p < phase_count; ++p)
+        if (in[p]) phases_[static_cast<std::size_t>(p)].push_back(&ref);
+    if (k.may_read_pixels) ++pixel_readers_;
     return ref;
 }
 
@@ -53,6 +60,7 @@ void world::destroy(entity& e) {
     e.alive_ = false;
     removed_this_frame_ = true;
     --bucket_of(*e.kind_).live;
+    if (e.kind_->may_read_pixels) --pixel_readers_;
     e.destroy(*this);
 }
 
@@ -109,6 +117,17 @@ void world::ring_burst(double x, double y) {
         }                                                                                          \
     } while (0)
 
+// The same over the members of one phase, in creation order.
+#define SKY_EACH_IN(phase, body)                                                                   \
+    do {                                                                                           \
+        member_list& list_ = phases_[phase];                                                       \
+        for (std::size_t i_ = 0; i_ < list_.size(); ++i_) {                                        \
+            entity& e = *list_[i_];                                                                \
+            if (!e.alive_) continue;                                                               \
+            body;                                                                                  \
+        }                                                                                          \
+    } while (0)
+
 void world::quit() {
     if (quit_) return;
     quit_ = true;
@@ -130,11 +149,13 @@ void world::step_frame() {
         t.y = p.y;
     }
 
-    SKY_EACH_LIVE(if (e.kind_->reacts.begin_step) e.begin_step(*this));
+    SKY_EACH_IN(begin_step_phase, e.begin_step(*this));
 
     SKY_EACH_LIVE({
-        if (e.alarms_on_ == 0) continue;
-        for (int a = 0; a < alarm_count && e.alive_; ++a) {
+        // Only the alarms that were counting when the phase reached the
+        // entity: one set by a reaction now was set this frame and waits.
+        for (unsigned on = e.alarms_on_; on != 0 && e.alive_; on &= on - 1) {
+            const int a = std::countr_zero(on);
             auto& v = e.alarms_[static_cast<std::size_t>(a)];
             if (v < 1 || e.alarm_set_frame_[static_cast<std::size_t>(a)] >= frame_) continue;
             v -= 1;
@@ -147,17 +168,21 @@ void world::step_frame() {
     });
 
     gather_input();
-    if (frame_input_.any) SKY_EACH_LIVE(if (e.kind_->reacts.input) run_input(e));
-    SKY_EACH_LIVE(if (e.kind_->reacts.step) e.step(*this));
-    SKY_EACH_LIVE(run_motion(e));
+    if (frame_input_.any) SKY_EACH_IN(input_phase, run_input(e));
+    SKY_EACH_IN(step_phase, e.step(*this));
     SKY_EACH_LIVE({
-        if (!e.kind_->reacts.outside) continue;
+        // Most entities feel neither friction nor gravity.
+        if (e.friction != 0 || e.gravity != 0) run_forces(e);
+        e.x += e.hspeed;
+        e.y += e.vspeed;
+    });
+    SKY_EACH_IN(outside_phase, {
         if (auto b = e.image_box(); b && (b->right <= 0 || b->left >= play_width ||
                                           b->bottom <= 0 || b->top >= play_height))
             e.outside(*this);
     });
-    SKY_EACH_LIVE(run_collisions(e));
-    SKY_EACH_LIVE(if (e.kind_->reacts.end_step) e.end_step(*this));
+    SKY_EACH_IN(collide_phase, run_collisions(e));
+    SKY_EACH_IN(end_step_phase, e.end_step(*this));
     SKY_EACH_LIVE({
         if (e.sprite_ && e.image_speed != 0) {
             const double frames = e.sprite_->frames;
@@ -214,7 +239,7 @@ void world::run_input(entity& e) {
         e.key_held(*this, f.keys_held[i]);
 }
 
-void world::run_motion(entity& e) {
+void world::run_forces(entity& e) {
     if (e.friction != 0) {
         const double speed = std::hypot(e.hspeed, e.vspeed);
         if (speed <= e.friction) {
@@ -229,8 +254,6 @@ void world::run_motion(entity& e) {
         e.hspeed += e.gravity * dcos(e.gravity_direction);
         e.vspeed -= e.gravity * dsin(e.gravity_direction);
     }
-    e.x += e.hspeed;
-    e.y += e.vspeed;
 }
 
 void world::run_collisions(entity& e) {
@@ -281,12 +304,8 @@ void world::run_draw() {
 
     // A pixel is read only by a kind that says so, in the next frame; it may be
     // made then by a screen that a restart at the end of this frame enters.
-    bool pixels_may_be_read = false;
-    if (touch_next_frame_) {
-        pixels_may_be_read = pending_ != pending::none;
-        for (const entity* e : draw_order_)
-            if (e->kind_->may_read_pixels && e->alive_) pixels_may_be_read = true;
-    }
+    const bool pixels_may_be_read =
+        touch_next_frame_ && (pending_ != pending::none || pixel_readers_ > 0);
     canvas_.begin_frame(pixels_may_be_read);
     canvas_backend& backend = canvas_.backend();
     backend.begin_frame();
@@ -321,6 +340,9 @@ void world::clear_entities() {
     entities_.clear();
     draw_order_.clear();
     buckets_.clear();
+    for (member_list& l : phases_)
+        l.clear();
+    pixel_readers_ = 0;
     rings_.clear();
 }
 
@@ -331,7 +353,10 @@ void world::finish_frame() {
         // Buckets hold raw pointers: drop the dead from them before freeing.
         for (auto& [k, b] : buckets_)
             std::erase_if(b.members, [](const entity* e) { return !e->alive_; });
-        std::erase_if(draw_order_, [](const entity* e) { return !e->alive_; });
+        const auto dead = [](const entity* e) { return !e->alive_; };
+        for (member_list& l : phases_)
+            std::erase_if(l, dead);
+        std::erase_if(draw_order_, dead);
         std::erase_if(entities_, [](const std::unique_ptr<entity>& e) { return !e->alive_; });
     }
     input_.end_frame();

@@ -170,6 +170,12 @@ class world {
         int live = 0;
     };
     enum class pending { none, screen, game };
+    // The phases that only some kinds take part in. Each keeps the entities
+    // of those kinds in creation order, so a frame visits only them: most
+    // kinds have a step and a draw and little else.
+    enum phase { begin_step_phase, input_phase, step_phase, outside_phase, collide_phase,
+                 end_step_phase, phase_count };
+    using member_list = std::vector<entity*>;
 
     entity& adopt(std::unique_ptr<entity> e, const kind_info& k, std::string_view image, double x,
                   double y);
@@ -178,7 +184,8 @@ class world {
     void clear_entities();
     void gather_input();
     void run_input(entity& e);
-    void run_motion(entity& e);
+    // Friction, then gravity into the speed.
+    void run_forces(entity& e);
     void run_collisions(entity& e);
     void run_draw();
 
@@ -190,6 +197,8 @@ class world {
     rng random_;
     std::vector<std::unique_ptr<entity>> entities_;
     std::unordered_map<const kind_info*, bucket> buckets_;
+    std::array<member_list, phase_count> phases_; // dead ones until finish_frame
+    int pixel_readers_ = 0; // live entities of kinds that may read pixels
     std::vector<entity*> draw_order_; // live at the last draw, in draw order
     std::int64_t last_drawn_id_ = 0;  // the newest entity already in draw_order_
     struct ring {
