@@ -47,8 +47,8 @@ void canvas::begin_view(int index, const view& v, bool views_on) {
     backend_->begin_view(index, v, views_on);
 }
 
-void canvas::image(std::string_view name, double frame, double x, double y, double xscale,
-                   double yscale, double angle, rgb colour, double alpha) {
+void canvas::draw_named(std::string_view name, double frame, double x, double y, double xscale,
+                        double yscale, double angle, rgb colour, double alpha) {
     const sprite_info* s = sprites_->find(name);
     if (!s) {
         // A name missing from the sprite table is a mistake in the game code.
@@ -56,33 +56,29 @@ void canvas::image(std::string_view name, double frame, double x, double y, doub
                      static_cast<int>(name.size()), name.data());
         std::abort();
     }
-    if (nowhere_ && !record_) return;
-    image(*s, frame, x, y, xscale, yscale, angle, colour, alpha);
+    draw_image(*s, frame, x, y, xscale, yscale, angle, colour, alpha);
 }
 
-void canvas::image(const sprite_info& s, double frame, double x, double y, double xscale,
-                   double yscale, double angle, rgb colour, double alpha) {
-    if (nowhere_ && !record_) return;
+void canvas::draw_image(const sprite_info& s, double frame, double x, double y, double xscale,
+                        double yscale, double angle, rgb colour, double alpha) {
     const image_op op{&s, wrap_frame(frame, s.frames), x, y, xscale, yscale, angle, colour, alpha};
     if (record_) record_->draws.push_back({view_index_, op});
     backend_->image(op);
 }
 
-void canvas::self(const entity& e) {
+void canvas::draw_self(const entity& e) {
     if (!e.sprite()) return;
-    image(*e.sprite(), e.image_index, e.x, e.y, e.image_xscale, e.image_yscale, e.image_angle,
+    draw_image(*e.sprite(), e.image_index, e.x, e.y, e.image_xscale, e.image_yscale, e.image_angle,
           white, e.image_alpha);
 }
 
-void canvas::text(double x, double y, std::string_view s) {
-    if (nowhere_ && !record_) return;
+void canvas::draw_text(double x, double y, std::string_view s) {
     const text_op op{s, font_, x, y, halign_, valign_, colour_, alpha_};
     if (record_) record_->draws.push_back({view_index_, kept_text(op)});
     backend_->text(op);
 }
 
-void canvas::rect(double x1, double y1, double x2, double y2) {
-    if (nowhere_ && !record_) return;
+void canvas::draw_rect(double x1, double y1, double x2, double y2) {
     const rect_op op{x1, y1, x2, y2, colour_, alpha_};
     if (record_) record_->draws.push_back({view_index_, op});
     backend_->rect(op);

@@ -96,19 +96,34 @@ class canvas {
     rgb colour() const { return colour_; }
     double alpha() const { return alpha_; }
 
+    // Each draw call below costs a test and nothing more while the frame
+    // goes nowhere (a headless frame that no one keeps or records).
+
     // An image by name at a frame (wrapped into its frame count). Unknown
-    // names are a programming error and stop the game with the name.
+    // names are a programming error and stop the game with the name, in the
+    // first frame that draws or records them (every windowed frame does, and
+    // the tests record theirs).
     void image(std::string_view name, double frame, double x, double y, double xscale = 1,
-               double yscale = 1, double angle = 0, rgb colour = white, double alpha = 1);
+               double yscale = 1, double angle = 0, rgb colour = white, double alpha = 1) {
+        if (drawing()) draw_named(name, frame, x, y, xscale, yscale, angle, colour, alpha);
+    }
     // The same for a sprite already looked up (an entity's own, say).
     void image(const sprite_info& s, double frame, double x, double y, double xscale = 1,
-               double yscale = 1, double angle = 0, rgb colour = white, double alpha = 1);
+               double yscale = 1, double angle = 0, rgb colour = white, double alpha = 1) {
+        if (drawing()) draw_image(s, frame, x, y, xscale, yscale, angle, colour, alpha);
+    }
     // The entity's own image at its running frame, scale, angle and opacity.
-    void self(const entity& e);
+    void self(const entity& e) {
+        if (drawing()) draw_self(e);
+    }
     // Text in the current font, alignment, colour and opacity; '\n' breaks lines.
-    void text(double x, double y, std::string_view s);
+    void text(double x, double y, std::string_view s) {
+        if (drawing()) draw_text(x, y, s);
+    }
     // A filled rectangle in the current colour and opacity.
-    void rect(double x1, double y1, double x2, double y2);
+    void rect(double x1, double y1, double x2, double y2) {
+        if (drawing()) draw_rect(x1, y1, x2, y2);
+    }
     rgb pixel(double x, double y) { return backend_->pixel(x, y); }
     // False when draws go nowhere and nothing records them.
     bool drawing() const { return !nowhere_ || record_; }
@@ -132,6 +147,14 @@ class canvas {
     void record_into(struct frame_log* log) { record_ = log; }
 
   private:
+    void draw_named(std::string_view name, double frame, double x, double y, double xscale,
+                    double yscale, double angle, rgb colour, double alpha);
+    void draw_image(const sprite_info& s, double frame, double x, double y, double xscale,
+                    double yscale, double angle, rgb colour, double alpha);
+    void draw_self(const entity& e);
+    void draw_text(double x, double y, std::string_view s);
+    void draw_rect(double x1, double y1, double x2, double y2);
+
     const sprite_table* sprites_;
     canvas_backend* backend_;
     bool nowhere_; // the backend draws nothing
