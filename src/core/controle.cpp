@@ -136,7 +136,7 @@ void controle::draw(world& w, canvas& c) {
     const game_state& g = gs(w);
     if (truthy(g.bonusp2)) return;
     if (w.exists<ar>() || !eq(g.inicio, 0)) return;
-    const std::string text = number_text(g.pontos);
+    const std::string& text = score_.get({g.pontos}, [&] { return number_text(g.pontos); });
     c.set_font(font_id::score);
     c.set_halign(halign::center);
     // Held by the badge's text in every later frame anyway; set here so the

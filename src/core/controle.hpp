@@ -2,6 +2,7 @@
 // The play controller: resets each game, builds the first entities of the
 // title and of play, sends a wall every 50 moving frames, carries the keys
 // and draws the score.
+#include "core/cached_text.hpp"
 #include "core/depths.hpp"
 #include "platform/runtime/entity.hpp"
 
@@ -12,6 +13,7 @@ struct controle final : entity {
 
     double varposparede = 0; // y of the wall being sent: it places the gap
     double auxbonus9 = 0;    // the wide-gap coin
+    cached_text<1> score_;
 
     controle() { depth = depth::hud; }
     void create(world& w) override;

@@ -11,7 +11,7 @@ namespace sky {
 namespace {
 // The record of the current mode, centred on the badge; the five-minute
 // record in yellow with the clock icon.
-void record_text(world& w, canvas& c, const record& r, double alpha) {
+void record_text(world& w, canvas& c, record& r, double alpha) {
     const game_state& g = gs(w);
     const bool challenge = truthy(g.bonus5minchallenge);
     c.set_font(font_id::recorde);
@@ -19,7 +19,8 @@ void record_text(world& w, canvas& c, const record& r, double alpha) {
     c.set_valign(valign::middle);
     c.set_alpha(alpha);
     c.set_colour(challenge ? yellow : white);
-    c.text(r.x, r.y, number_text(challenge ? g.recorde5min : g.recorde));
+    const double shown = challenge ? g.recorde5min : g.recorde;
+    c.text(r.x, r.y, r.digits_.get({shown}, [&] { return number_text(shown); }));
     if (challenge) c.image("relogio", 0, r.x - 30, r.y - 30);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The record badge at the top left: fades in when play begins; frame 0
 // while a spare life is held, frame 1 otherwise.
+#include "core/cached_text.hpp"
 #include "core/depths.hpp"
 #include "platform/runtime/entity.hpp"
 
@@ -11,6 +12,7 @@ struct record final : entity {
 
     double inicio = 1; // the badge's own: still fading in
     double i = 0;      // opacity during the fade-in
+    cached_text<1> digits_;
 
     record() { depth = depth::hud; }
     void draw(world& w, canvas& c) override;

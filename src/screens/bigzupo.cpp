@@ -74,8 +74,7 @@ constexpr std::array<big_palette, palette_count> big_palettes{{
     {"bigzupo2blue", 0.6, "bigzupo4blue"},
 }};
 
-// One text of several lines, one line per part (made every title frame, so
-// in one allocation).
+// One text of several lines, one line per part, in one allocation.
 std::string lines(std::initializer_list<std::string_view> parts) {
     std::size_t size = parts.size();
     for (std::string_view p : parts)
@@ -175,33 +174,43 @@ void bigzupo::draw_statistics(world& w, canvas& c) {
     c.set_halign(halign::center);
     c.set_valign(valign::top);
     c.set_colour(white);
-    const std::string device = number_text(g.devicerecord);
-    const std::string xp = number_text(g.timesplayed);
-    if (truthy(g.bonus5minchallenge)) {
-        c.text(360, 130,
-               lines({"DEVICE RECORD:", device, "", "ACTUAL RECORD:", "", "", "PLAYER XP:", xp, "",
-                      "5 MIN CHALLENGE:"}));
+    const double mode = truthy(g.bonus5minchallenge) ? 1 : truthy(g.bonusp2) ? 2 : 0;
+    const std::string& text =
+        statistics_.get({mode, g.devicerecord, g.recorde, g.timesplayed}, [&] {
+            const std::string device = number_text(g.devicerecord);
+            const std::string xp = number_text(g.timesplayed);
+            if (mode == 1)
+                return lines({"DEVICE RECORD:", device, "", "ACTUAL RECORD:", "", "", "PLAYER XP:",
+                              xp, "", "5 MIN CHALLENGE:"});
+            if (mode == 2)
+                return lines({"DEVICE RECORD:", device, "", "ACTUAL RECORD:",
+                              number_text(g.recorde), "", "PLAYER XP:", xp, "", "PVP:",
+                              "P1         vs         P2"});
+            return lines({"DEVICE RECORD:", device, "", "ACTUAL RECORD:", number_text(g.recorde),
+                          "", "PLAYER XP:", xp});
+        });
+    if (mode == 1) {
+        c.text(360, 130, text);
         c.set_colour(yellow);
         // Over the fifth line, the empty one under "ACTUAL RECORD:".
-        c.text(360, 130, lines({"", "", "", "", number_text(g.recorde5min) + " (5min)"}));
+        c.text(360, 130, highlights_.get({mode, g.recorde5min, 0}, [&] {
+            return lines({"", "", "", "", number_text(g.recorde5min) + " (5min)"});
+        }));
         if (eq(g.clickinicial, 1) && eq(g.inicio, 1)) {
             if (ge(g.rframes, 0)) clock_fields(g.rframes, minutos, segundos);
             c.set_colour(yellow);
             c.set_font(font_id::xp);
             c.text(360, 305, clock_text(minutos, segundos));
         }
-    } else if (truthy(g.bonusp2)) {
-        c.text(360, 120,
-               lines({"DEVICE RECORD:", device, "", "ACTUAL RECORD:", number_text(g.recorde), "",
-                      "PLAYER XP:", xp, "", "PVP:", "P1         vs         P2"}));
+    } else if (mode == 2) {
+        c.text(360, 120, text);
         c.set_colour(yellow);
-        c.text(360, 308,
-               number_text(g.player1vitorias) + std::string(23, ' ') +
-                   number_text(g.player2vitorias));
+        c.text(360, 308, highlights_.get({mode, g.player1vitorias, g.player2vitorias}, [&] {
+            return number_text(g.player1vitorias) + std::string(23, ' ') +
+                   number_text(g.player2vitorias);
+        }));
     } else {
-        c.text(360, 160,
-               lines({"DEVICE RECORD:", device, "", "ACTUAL RECORD:", number_text(g.recorde), "",
-                      "PLAYER XP:", xp}));
+        c.text(360, 160, text);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The large character of the title, in the player's palette, with the
 // description line, the selection ring and the statistics panel.
+#include "core/cached_text.hpp"
 #include "core/depths.hpp"
 #include "platform/runtime/entity.hpp"
 
@@ -16,6 +17,9 @@ struct bigzupo final : entity {
     double ndselecao = 0;  // ring hidden
     double minutos = 0;    // challenge clock
     double segundos = 0;   // challenge clock
+    // The statistics panel's texts, by mode: the white lines, the yellow ones.
+    cached_text<4> statistics_;
+    cached_text<3> highlights_;
 
     bigzupo() { depth = depth::title; }
     void create(world& w) override;

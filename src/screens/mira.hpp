@@ -1,6 +1,7 @@
 #pragma once
 // The reticle round the waiting character, with the XP line, the tap
 // hint and, in two-player mode, the win counters.
+#include "core/cached_text.hpp"
 #include "core/depths.hpp"
 #include "platform/runtime/entity.hpp"
 
@@ -11,6 +12,7 @@ struct mira final : entity {
 
     double i = 0;  // angle of the small reticle
     double i2 = 0; // angle of the large reticle
+    cached_text<1> xp_, p1_wins_, p2_wins_;
 
     mira() { depth = depth::title_front; }
     void step(world& w) override;

@@ -118,6 +118,31 @@ TEST_F(hud, the_badge_fades_in_over_ten_draws_then_tells_the_spare_life) {
     EXPECT_EQ(draws_of<image_op>(h, "record")[0].frame, 0) << "a spare life is held";
 }
 
+TEST_F(hud, the_badge_text_follows_the_record_from_one_frame_to_the_next) {
+    start_game(h);
+    h.frames(12);
+    const auto badge_text = [&] {
+        std::string out;
+        for (const auto& t : draws_of<kept_text>(h))
+            if (t.x == 64 && t.y == 64) out += t.text + ";";
+        return out;
+    };
+    EXPECT_EQ(badge_text(), "23;");
+    h.g().recorde = 24; // a new record during play
+    h.frame();
+    EXPECT_EQ(badge_text(), "24;");
+    h.g().recorde = 24.5;
+    h.frame();
+    EXPECT_EQ(badge_text(), "24.50;");
+    h.g().bonus5minchallenge = 1; // the same number, now the other mode's
+    h.g().recorde5min = 24.5;
+    h.frame();
+    EXPECT_EQ(badge_text(), "24.50;");
+    h.g().recorde5min = 3;
+    h.frame();
+    EXPECT_EQ(badge_text(), "3;");
+}
+
 TEST_F(hud, in_the_five_minute_challenge_the_badge_shows_its_record_in_yellow_with_the_clock) {
     h.g().bonus5minchallenge = 1;
     h.g().recorde5min = 8;

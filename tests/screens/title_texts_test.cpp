@@ -194,6 +194,58 @@ TEST(title_texts, the_statistics_panel_in_its_three_variants) {
     }
 }
 
+// The same title up frame after frame while its numbers change under it:
+// each text must show the numbers of the frame it is drawn in.
+TEST(title_texts, every_text_follows_its_numbers_while_the_title_stays_up) {
+    game_harness h = title({{"devicerecordd", 31},
+                            {"score", 17},
+                            {"tp", 44},
+                            {"bonus2pativv", 1},
+                            {"ponewinn", 2},
+                            {"ptwowinn", 5}});
+    h.host().record_draws(true);
+    show_title(h);
+    h.frame();
+    const auto text_at = [&](double x, double y, std::size_t n = 0) {
+        const auto t = texts_at(h, x, y);
+        return t.size() > n ? t[n].text : std::string("(none)");
+    };
+    const std::string pvp = "\n\nPVP:\nP1         vs         P2";
+    struct change_case {
+        const char* what;
+        void (*change)(game_state&);
+        double x, y;
+        std::size_t n; // which text drawn there
+        std::string text;
+    };
+    const change_case cases[] = {
+        {"xp line", [](game_state& g) { g.timesplayed = 45; }, 240, 485, 0, "XP: 0045"},
+        {"xp in the panel", [](game_state& g) { g.timesplayed = 46; }, 360, 120, 0,
+         "DEVICE RECORD:\n31\n\nACTUAL RECORD:\n17\n\nPLAYER XP:\n46" + pvp},
+        {"record", [](game_state& g) { g.recorde = 18; }, 360, 120, 0,
+         "DEVICE RECORD:\n31\n\nACTUAL RECORD:\n18\n\nPLAYER XP:\n46" + pvp},
+        {"device record", [](game_state& g) { g.devicerecord = 32; }, 360, 120, 0,
+         "DEVICE RECORD:\n32\n\nACTUAL RECORD:\n18\n\nPLAYER XP:\n46" + pvp},
+        {"p1 wins", [](game_state& g) { g.player1vitorias = 3; }, 120, 60, 0, "P1: 03"},
+        {"p2 wins", [](game_state& g) { g.player2vitorias = 11; }, 360, 60, 0, "P2: 11"},
+        {"wins in the panel", [](game_state& g) { g.player2vitorias = 12; }, 360, 308, 0,
+         "3" + std::string(23, ' ') + "12"},
+        {"one player", [](game_state& g) { g.bonusp2 = 0; }, 360, 160, 0,
+         "DEVICE RECORD:\n32\n\nACTUAL RECORD:\n18\n\nPLAYER XP:\n46"},
+        {"challenge", [](game_state& g) { g.bonus5minchallenge = 1; }, 360, 130, 0,
+         "DEVICE RECORD:\n32\n\nACTUAL RECORD:\n\n\nPLAYER XP:\n46\n\n5 MIN CHALLENGE:"},
+        {"challenge record", [](game_state& g) { g.recorde5min = 12; }, 360, 130, 1,
+         "\n\n\n\n12 (5min)"},
+        {"challenge record again", [](game_state& g) { g.recorde5min = 13; }, 360, 130, 1,
+         "\n\n\n\n13 (5min)"},
+    };
+    for (const auto& c : cases) {
+        c.change(h.g());
+        h.frame();
+        EXPECT_EQ(text_at(c.x, c.y, c.n), c.text) << c.what;
+    }
+}
+
 TEST(title_texts, the_panel_hides_under_the_splash_and_the_colour_panel) {
     game_harness h; // first launch: the splash is up
     h.host().record_draws(true);
