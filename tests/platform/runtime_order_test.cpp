@@ -208,6 +208,86 @@ TEST_F(order, an_alarm_counts_from_the_next_frame_whatever_the_phase_that_set_it
     }
 }
 
+// Kinds that take part in only some phases, made in between ones that take
+// part in all: each phase still goes in creation order over whoever is in it.
+struct stepper final : entity {
+    static constexpr std::string_view kind_name = "stepper";
+    std::int64_t doom = 0; // destroys this entity in its step, once
+    bool spawn = false;    // makes another stepper in its step, once
+    void step(world& w) override {
+        note(*this, "step");
+        for (entity* e : w.everything())
+            if (e->id() == doom) w.destroy(*e);
+        doom = 0;
+        if (spawn) w.create<stepper>(0, 0);
+        spawn = false;
+    }
+};
+struct ender final : entity {
+    static constexpr std::string_view kind_name = "ender";
+    void end_step(world&) override { note(*this, "end"); }
+};
+
+TEST_F(order, kinds_in_only_some_phases_keep_creation_order_across_creation_and_removal) {
+    const auto id = [](const entity& e) { return std::to_string(e.id()); };
+    auto& p1 = bw.w.create<probe>(100, 100);
+    auto& s1 = bw.w.create<stepper>(0, 0);
+    auto& p2 = bw.w.create<probe>(200, 100);
+    auto& e1 = bw.w.create<ender>(0, 0);
+    auto& s2 = bw.w.create<stepper>(0, 0);
+    s1.doom = p2.id(); // before p2's turn: it steps, ends and draws no more
+    s1.spawn = true;   // the newcomer steps after s2, in the same frame
+    const std::string P1 = id(p1), S1 = id(s1), E1 = id(e1), S2 = id(s2);
+    const std::string S3 = std::to_string(s2.id() + 1);
+    const auto only = [&](std::string_view what) {
+        std::vector<std::string> out;
+        for (const auto& j : bw.journal)
+            if (j.ends_with(what)) out.push_back(j);
+        return out;
+    };
+    bw.frame();
+    using list = std::vector<std::string>;
+    EXPECT_EQ(only(":step"), (list{P1 + ":step", S1 + ":step", S2 + ":step", S3 + ":step"}));
+    EXPECT_EQ(only(":end"), (list{P1 + ":end", E1 + ":end"}));
+    EXPECT_EQ(only(":draw"), (list{P1 + ":draw"}));
+    bw.journal.clear();
+    auto& p3 = bw.w.create<probe>(300, 100); // after the dead were freed
+    bw.frame();
+    EXPECT_EQ(only(":step"),
+              (list{P1 + ":step", S1 + ":step", S2 + ":step", S3 + ":step", id(p3) + ":step"}));
+    EXPECT_EQ(only(":end"), (list{P1 + ":end", E1 + ":end", id(p3) + ":end"}));
+    EXPECT_EQ(only(":begin"), (list{P1 + ":begin", id(p3) + ":begin"}));
+}
+
+// Several alarms due in one frame fire in index order; one that a reaction
+// turns off, or sets again, before its turn waits.
+struct many_alarms final : entity {
+    static constexpr std::string_view kind_name = "many_alarms";
+    void alarm(world&, int i) override {
+        note(*this, "alarm" + std::to_string(i));
+        if (i == 2) {
+            set_alarm(7, -1); // due too, but off before its turn
+            set_alarm(9, 1);  // due too, but set anew: fires next frame
+            set_alarm(1, 1);  // a lower one: fires next frame
+        }
+    }
+};
+
+TEST_F(order, alarms_due_together_fire_in_index_order_and_see_what_earlier_ones_changed) {
+    auto& a = bw.w.create<many_alarms>(0, 0);
+    for (int i : {9, 7, 4, 2})
+        a.set_alarm(i, 1);
+    bw.frame();
+    const std::string A = std::to_string(a.id());
+    EXPECT_EQ(bw.journal, (std::vector<std::string>{A + ":alarm2", A + ":alarm4"}));
+    bw.journal.clear();
+    bw.frame();
+    EXPECT_EQ(bw.journal, (std::vector<std::string>{A + ":alarm1", A + ":alarm9"}));
+    bw.journal.clear();
+    bw.frame();
+    EXPECT_TRUE(bw.journal.empty());
+}
+
 struct second_half final : entity {
     static constexpr std::string_view kind_name = "second_half";
     static constexpr std::string_view image_name = "block";
