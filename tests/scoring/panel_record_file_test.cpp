@@ -3,17 +3,20 @@
 // and the XP on disk.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "core/controle.hpp"
 #include "core/game.hpp"
 #include "platform/runtime/world_host.hpp"
 #include "platform/services/banner.hpp"
 #include "platform/services/ini_file.hpp"
+#include "platform/sdl/background_ini_file.hpp"
 #include "platform/services/sound.hpp"
 #include "player/zupo.hpp"
 #include "player/zupo_morreu.hpp"
@@ -41,10 +44,12 @@ class temp_folder {
     fs::path path_;
 };
 
-// The game as the desktop builds it, on a record file in `file`.
-struct launched_game {
-    explicit launched_game(const fs::path& file)
-        : records(file), game(services{&records, &sound, &banner}, rng(7)) {
+// The game on a record file in `file`, kept by a store of that type.
+template <class Store> struct launched_on {
+    template <class... Args>
+    explicit launched_on(const fs::path& file, Args&&... store_args)
+        : records(file, std::forward<Args>(store_args)...),
+          game(services{&records, &sound, &banner}, rng(7)) {
         world_host(game.get()).boot();
     }
     world& w() { return game.get(); }
@@ -61,11 +66,12 @@ struct launched_game {
         t.released = t.held;
         t.held = false;
     }
-    ini_file records;
+    Store records;
     silent_sound sound;
     local_banner banner;
     game_world game;
 };
+using launched_game = launched_on<ini_file>;
 
 std::string text_of(const fs::path& p) {
     std::ifstream in(p);
@@ -179,6 +185,47 @@ TEST(panel_record_file, a_time_out_and_a_match_leave_the_score_and_xp_on_disk_al
         EXPECT_EQ(reader.read("save1", "ponewinn", -1), c.ponewinn) << c.name;
         EXPECT_EQ(reader.read("save1", "bonus2pativv", -1), c.bonus2pativv) << c.name;
     }
+}
+
+// As the desktop keeps it: the hold frame's keys reach the disk in one
+// replace, and leaving with the next panel up loses nothing.
+TEST(panel_record_file, the_hold_s_keys_go_in_one_replace_and_the_end_waits_for_a_quit_s_save) {
+    temp_folder dir;
+    const fs::path file = dir.path() / "recordes.ini";
+    std::atomic<int> replaces{0};
+    {
+        launched_on<background_ini_file> g(file, [&] {
+            ++replaces;
+            return true;
+        });
+        game_state& s = gs(g.w());
+        auto fall_to_the_panel = [&](double points) {
+            g.frame();
+            g.press(240, 700);
+            g.frame();
+            g.release();
+            s.pontos = points;
+            for (int f = 0; f < 300 && !g.w().exists<fimdejogo>(); ++f)
+                g.frame();
+            ASSERT_TRUE(g.w().exists<fimdejogo>());
+        };
+        fall_to_the_panel(0);
+        g.records.flush();
+        const int before = replaces;
+        g.press(240, 300); // a score of 0: the hold is taken at once
+        g.frame();
+        g.release();
+        ASSERT_FALSE(g.w().exists<fimdejogo>());
+        g.records.flush();
+        EXPECT_EQ(replaces - before, 1) << "five keys, one replace";
+        EXPECT_EQ(text_of(file), "[save1]\nfirstloadd=0\nscore=1\ntp=1\nponewinn=0\nptwowinn=0\n"
+                                 "bonus2pativv=0\n");
+
+        fall_to_the_panel(4);
+        g.w().quit(); // the window closes between two frames
+    }
+    EXPECT_EQ(text_of(file), "[save1]\nfirstloadd=0\nscore=4\ntp=2\nponewinn=0\nptwowinn=0\n"
+                             "bonus2pativv=0\ndevicerecordd=4\n");
 }
 
 } // namespace

@@ -132,6 +132,8 @@ void world::quit() {
     if (quit_) return;
     quit_ = true;
     SKY_EACH_LIVE(e.program_end(*this));
+    // The loop may stop here, with no frame end to come.
+    if (svc_.store) svc_.store->commit();
 }
 
 void world::step_frame() {
@@ -347,6 +349,12 @@ void world::clear_entities() {
 }
 
 void world::finish_frame() {
+    finish_entities();
+    // Everything the frame wrote, the restart's reads included, as one change.
+    if (svc_.store) svc_.store->commit();
+}
+
+void world::finish_entities() {
     mid_frame_ = false;
     if (removed_this_frame_) {
         removed_this_frame_ = false;

@@ -16,8 +16,9 @@
 //  10. draw, once per visible view, by depth (higher first), ties in
 //      creation order, skipping kinds whose own view is another one; then
 //      the ring bursts above everything
-// finish_frame() then removes the destroyed entities and carries out a
-// restart or quit asked for during the frame.
+// finish_frame() then removes the destroyed entities, carries out a restart
+// or quit asked for during the frame, and commits the frame's record writes
+// to the store, all together.
 //
 // An entity created during a phase comes last in creation order, so it takes
 // its turn in the phase that is running, after everyone else, and in every
@@ -151,6 +152,7 @@ class world {
     void boot();
     void step_frame();
     void finish_frame();
+    void finish_entities(); // finish_frame's work before the store's commit
     void set_collisions(const collision_table& table) { collisions_ = &table; }
     void set_canvas_backend(canvas_backend& b) { canvas_.set_backend(b); }
     // A scripted run knows its input ahead: false says no touch point can be

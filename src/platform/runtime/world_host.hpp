@@ -16,7 +16,8 @@ class world_host {
     void boot() const { w_->boot(); }
     // A frame's reactions and draw; finish_frame must follow before the next.
     void step_frame() const { w_->step_frame(); }
-    // Frees the destroyed entities and carries out a restart or quit.
+    // Frees the destroyed entities, carries out a restart or quit, and
+    // commits the frame's record writes.
     void finish_frame() const { w_->finish_frame(); }
     // Both halves of a frame.
     void advance() const {

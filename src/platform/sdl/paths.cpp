@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "platform/services/ini_file.hpp"
+#include "platform/sdl/background_ini_file.hpp"
 
 namespace sky {
 
@@ -47,7 +47,7 @@ data_folder::data_folder(std::optional<std::filesystem::path> dir)
     : dir_(dir ? *dir : default_data_dir()) {}
 
 std::unique_ptr<storage> data_folder::open(std::string_view name) {
-    return std::make_unique<ini_file>(dir_ / name);
+    return std::make_unique<background_ini_file>(dir_ / name);
 }
 
 } // namespace sky

@@ -27,7 +27,8 @@ std::filesystem::path default_data_dir();
 std::filesystem::path font_file();
 
 // The desktop's stores: INI files in a folder (the user's data folder when
-// none is given), each replaced atomically on every write.
+// none is given), each replaced atomically once for a frame's writes, off the
+// frame's thread (background_ini_file.hpp).
 class data_folder final : public store_place {
   public:
     explicit data_folder(std::optional<std::filesystem::path> dir = std::nullopt);

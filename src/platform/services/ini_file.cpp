@@ -15,9 +15,9 @@ namespace fs = std::filesystem;
 ini_file::ini_file(std::filesystem::path file, rename_gate before_rename)
     : file_(std::move(file)), before_rename_(std::move(before_rename)) {}
 
-ini_file::unsaved_value* ini_file::find_unsaved(std::string_view section, std::string_view key) {
-    for (unsaved_value& u : unsaved_)
-        if (ini_same_name(u.section, section) && ini_same_name(u.key, key)) return &u;
+ini_file::kept_value* ini_file::find_kept(std::string_view section, std::string_view key) {
+    for (kept_value& k : kept_)
+        if (ini_same_name(k.section, section) && ini_same_name(k.key, key)) return &k;
     return nullptr;
 }
 
@@ -28,9 +28,15 @@ void ini_file::warn_once(const std::string& message) {
 }
 
 double ini_file::read(std::string_view section, std::string_view key, double fallback) {
-    if (const unsaved_value* u = find_unsaved(section, key)) return u->value;
+    {
+        const std::lock_guard hold(mutex_);
+        if (const kept_value* k = find_kept(section, key)) return k->value;
+    }
+    // The disk is read unlocked: a save on another thread renames its file
+    // into place in one step, and keeps its values above until then.
     const record_disk::contents current = record_disk::load(file_);
     if (current.too_large) {
+        const std::lock_guard hold(mutex_);
         warn_once(file_.string() + " is " + current.why +
                   "; leaving it as it is and playing with the default records, without saving");
     }
@@ -41,7 +47,8 @@ double ini_file::read(std::string_view section, std::string_view key, double fal
     return ini_number(*value).value_or(fallback);
 }
 
-void ini_file::write(std::string_view section, std::string_view key, double value) {
+bool ini_file::keep(std::string_view section, std::string_view key, double value) {
+    const std::lock_guard hold(mutex_);
     if (!std::isfinite(value)) {
         if (!warned_non_finite_) {
             warned_non_finite_ = true;
@@ -49,19 +56,39 @@ void ini_file::write(std::string_view section, std::string_view key, double valu
                       << " to " << file_.string()
                       << " (not a finite number); keeping the old value\n";
         }
-        return;
+        return false;
     }
-    if (unsaved_value* u = find_unsaved(section, key)) {
-        u->value = value;
+    const std::uint64_t version = ++versions_;
+    if (kept_value* k = find_kept(section, key)) {
+        k->value = value;
+        k->version = version;
     } else {
-        unsaved_.push_back({std::string(section), std::string(key), value});
+        kept_.push_back({std::string(section), std::string(key), value, version});
     }
-    if (const std::string why = save(); !why.empty())
-        warn_once("cannot save records to " + file_.string() + " (" + why +
-                  "); playing on without saving");
+    return true;
 }
 
-std::string ini_file::save() {
+ini_file::kept_values ini_file::kept() const {
+    const std::lock_guard hold(mutex_);
+    return {kept_, versions_};
+}
+
+void ini_file::write(std::string_view section, std::string_view key, double value) {
+    if (keep(section, key, value)) save(kept());
+}
+
+void ini_file::save(const kept_values& batch) {
+    const std::string why = replace_file(batch.values);
+    const std::lock_guard hold(mutex_);
+    if (why.empty()) {
+        std::erase_if(kept_, [&](const kept_value& k) { return k.version <= batch.newest; });
+        return;
+    }
+    warn_once("cannot save records to " + file_.string() + " (" + why +
+              "); playing on without saving");
+}
+
+std::string ini_file::replace_file(const std::vector<kept_value>& values) {
     if (const fs::path folder = file_.parent_path(); !folder.empty()) {
         std::error_code error;
         fs::create_directories(folder, error);
@@ -82,14 +109,12 @@ std::string ini_file::save() {
     // A file we cannot read may hold more than records; never write over it blind.
     if (!current.ok && !current.missing) return current.why;
     ini_text text(current.text);
-    for (const unsaved_value& u : unsaved_)
-        text.set(u.section, u.key, ini_number_text(u.value));
+    for (const kept_value& k : values)
+        text.set(k.section, k.key, ini_number_text(k.value));
     const std::string result = text.text();
     // Never write a file the next launch would refuse to read.
     if (result.size() > record_disk::max_size) return "the file would grow past 64 KiB";
-    why = record_disk::replace(target, result, current.mode, before_rename_);
-    if (why.empty()) unsaved_.clear();
-    return why;
+    return record_disk::replace(target, result, current.mode, before_rename_);
 }
 
 } // namespace sky

@@ -22,8 +22,16 @@
 //   one warning on stderr; later ones stay quiet.
 // - NaN and infinities are not written (they would not read back): the key
 //   keeps its old value, and the first such write prints one warning.
+//
+// write() saves at once. A writer on another thread (background_ini_file)
+// splits it in two: keep() the values on the frame's thread, take the kept()
+// ones at the frame's end, and save() them on its own thread, one replace for
+// all. read(), keep() and kept() may run while save() runs on another thread;
+// save() runs on one thread at a time.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,24 +56,42 @@ class ini_file final : public storage {
 
     const std::filesystem::path& path() const { return file_; }
 
-  private:
-    struct unsaved_value {
+    struct kept_value {
         std::string section;
         std::string key;
         double value;
+        std::uint64_t version; // the keep() that set it; later keeps have higher ones
+    };
+    // The values not yet on disk, in the order they were first kept.
+    struct kept_values {
+        std::vector<kept_value> values;
+        std::uint64_t newest = 0;
     };
 
-    // Writes the file with every unsaved value in it; returns why it could
-    // not, or "" once the file is replaced.
-    std::string save();
-    unsaved_value* find_unsaved(std::string_view section, std::string_view key);
-    void warn_once(const std::string& message);
+    // Holds a value for reads and for the next save, without touching the
+    // disk. False (after the one warning) for a number that is not finite.
+    bool keep(std::string_view section, std::string_view key, double value);
+    kept_values kept() const;
+    // One replace of the file with these values in it. Once they are on disk,
+    // each is forgotten unless it was kept again since; when they are not,
+    // they stay kept (and the first failure warns).
+    void save(const kept_values& batch);
+
+  private:
+    // Writes the file with these values in it; returns why it could not, or
+    // "" once the file is replaced.
+    std::string replace_file(const std::vector<kept_value>& values);
+    kept_value* find_kept(std::string_view section, std::string_view key);
+    void warn_once(const std::string& message); // with mutex_ held
 
     std::filesystem::path file_;
     rename_gate before_rename_;
-    std::vector<unsaved_value> unsaved_; // written, not yet on disk, in order of writing
-    bool warned_ = false;                // about the file: too large, or not saved
-    bool cleaned_up_ = false;            // old temporaries looked for, once per run
+    bool cleaned_up_ = false; // old temporaries looked for, once per run; save()'s own
+
+    mutable std::mutex mutex_; // guards what follows
+    std::vector<kept_value> kept_; // written, not yet on disk, in order of writing
+    std::uint64_t versions_ = 0;
+    bool warned_ = false; // about the file: too large, or not saved
     bool warned_non_finite_ = false;
 };
 
