@@ -17,6 +17,7 @@
 
 #include "ini_fixture.hpp"
 #include "platform/services/ini_file.hpp"
+#include "platform/services/record_disk.hpp"
 
 namespace sky {
 namespace {
@@ -96,7 +97,7 @@ class gate {
 class background_file : public ini_file_test {
   protected:
     ini_file::rename_gate gate_for(const fs::path& file) {
-        const fs::path temp = file.parent_path() / ("." + file.filename().string() + ".tmp");
+        const fs::path temp = record_disk::temporary_for(file);
         return [this, temp] { return gate_.pass(temp); };
     }
     gate gate_;
