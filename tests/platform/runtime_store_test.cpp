@@ -2,6 +2,7 @@
 // very end of the frame (after a restart's own writes), and on quitting.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,13 @@ struct saver final : entity {
     }
     void end_step(world& w) override {
         if (w.frame() == 1) w.write_number("save1", "late", 3);
+        if (w.frame() == quit_in_frame) {
+            w.write_number("save1", "key", 6);
+            w.quit(); // Backspace
+            w.write_number("save1", "after", 7);
+        }
     }
+    std::int64_t quit_in_frame = -1;
     void program_end(world& w) override { w.write_number("save1", "quit", 4); }
 };
 
@@ -59,6 +66,20 @@ TEST(runtime_store, a_frame_s_writes_are_committed_once_at_its_end_and_a_quit_co
     spy.seen.clear();
     w.quit(); // between frames, as a closed window does
     EXPECT_EQ(spy.seen, "quit | ");
+}
+
+TEST(runtime_store, a_quit_within_a_frame_is_committed_with_the_frame_s_writes) {
+    const sprite_table table{test_sprites};
+    store_spy spy;
+    world w{table, services{&spy, nullptr, nullptr}, nullptr, nullptr, rng(1)};
+    world_host host(w);
+    host.boot();
+    w.create<saver>(0, 0).quit_in_frame = 2;
+    host.advance();
+    host.advance();
+    spy.seen.clear();
+    host.advance(); // frame 2
+    EXPECT_EQ(spy.seen, "key quit after | ");
 }
 
 } // namespace

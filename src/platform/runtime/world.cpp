@@ -132,8 +132,9 @@ void world::quit() {
     if (quit_) return;
     quit_ = true;
     SKY_EACH_LIVE(e.program_end(*this));
-    // The loop may stop here, with no frame end to come.
-    if (svc_.store) svc_.store->commit();
+    // Between frames the loop stops here, with no frame end to come; within
+    // a frame its end commits these writes with the frame's own.
+    if (!mid_frame_ && svc_.store) svc_.store->commit();
 }
 
 void world::step_frame() {
