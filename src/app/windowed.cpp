@@ -36,7 +36,7 @@ int run_windowed(const windowed_options& o, const world_factory& make_world) {
         make_world(services{nullptr, &platform->sound(), &platform->banner()});
     if (!w) return 1;
     world_host(*w).set_canvas_backend(platform->canvas());
-    if (!platform->load_images(w->sprites(), error)) return fail(error);
+    if (!platform->start_images(w->sprites(), error)) return fail(error);
     world_host(*w).boot();
 
     frame_loop loop(*w, *platform, o, now_ns);

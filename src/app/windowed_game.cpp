@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/windowed.hpp"
+#include "assets/sprite_table.hpp"
 #include "core/game.hpp"
 #include "core/record_file.hpp"
 #include "platform/sdl/paths.hpp"
@@ -16,6 +17,8 @@ int run_windowed_game(const cli_options& o) {
     wo.platform.height = o.window_height;
     wo.platform.mute = o.mute;
     wo.platform.show_banner_area = o.show_banner_area;
+    // The game's own table, so its pictures start before the renderer does.
+    wo.platform.images = sprite_rows();
     for (const auto& s : o.screenshots)
         wo.screenshots.push_back({s.frame, s.file});
 

@@ -9,31 +9,78 @@
 
 #include <SDL_image.h>
 
+#include "platform/sdl/pixel_runs.hpp"
+
 namespace sky {
 
 namespace {
+
+// At most this many bytes of pictures are on the workers at once: each is a
+// whole unpacked surface until it is packed.
+constexpr std::size_t in_flight_limit = 16u << 20;
+
+// Rows unpacked at a time on their way into a texture.
+constexpr std::size_t band_pixels = 64u << 10;
+
+// A surface's pixels as 32-bit words, alpha in the top byte, red next: the
+// renderers' own order of channels, so copies need no swizzling, which in
+// software is most of a copy's cost. The rasteriser's RGBA bytes are turned
+// in place; any other format is converted. Empty when it cannot be had.
+std::vector<std::uint32_t> argb_pixels(surface_ptr s) {
+    std::vector<std::uint32_t> out;
+    if (!s) return out;
+    const Uint32 format = s->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) {
+        s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!s) return out;
+    }
+    const bool swap = s->format->format == SDL_PIXELFORMAT_ABGR8888;
+    if (SDL_LockSurface(s.get()) != 0) return out;
+    out.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        std::uint32_t* to = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w);
+        if (!swap) {
+            std::copy_n(row, s->w, to);
+            continue;
+        }
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 v = row[x];
+            to[x] = (v & 0xff00ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu);
+        }
+    }
+    SDL_UnlockSurface(s.get());
+    return out;
+}
+
 // A drawing that fills its whole box (a backdrop, a floor tile) comes out
 // with a half-covered last column and row, where its edge falls between
 // pixels. Laid edge to edge, those would show as faint seams, so such a
 // picture is made fully opaque: it can then also be copied without blending,
 // which in software costs a fraction of a blended copy. True when it is.
-bool seal_if_opaque(SDL_Surface* s) {
-    if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return false;
-    auto row = [s](int y) {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    };
-    for (int y = 0; y + 1 < s->h; ++y)
-        for (int x = 0; x + 1 < s->w; ++x)
-            if ((row(y)[x] >> 24) != 0xff) return false;
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x)
-            row(y)[x] |= 0xff000000u;
+bool seal_if_opaque(std::span<std::uint32_t> px, int w, int h) {
+    if (w <= 0 || h <= 0) return false;
+    for (int y = 0; y + 1 < h; ++y)
+        for (int x = 0; x + 1 < w; ++x)
+            if ((px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                    static_cast<std::size_t>(x)] >>
+                 24) != 0xff)
+                return false;
+    for (std::uint32_t& v : px)
+        v |= 0xff000000u;
     return true;
 }
+
 } // namespace
 
 image_cache::image_cache(SDL_Renderer* renderer, std::filesystem::path images_dir)
-    : renderer_(renderer), dir_(std::move(images_dir)) {
+    : renderer_(nullptr), dir_(std::move(images_dir)) {
+    if (renderer) use_renderer(renderer);
+}
+
+void image_cache::use_renderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         max_width_ = info.max_texture_width;
@@ -52,6 +99,12 @@ image_cache::~image_cache() {
         t.join();
 }
 
+void image_cache::fail(const std::string& name, const std::string& why) {
+    if (error_.empty()) error_ = why;
+    failed_[name] = true;
+    images_.erase(name);
+}
+
 bool image_cache::prepare(const sprite_info& sprite, double scale, job& out) {
     out.sprite = &sprite;
     out.scale = scale;
@@ -60,10 +113,9 @@ bool image_cache::prepare(const sprite_info& sprite, double scale, job& out) {
     out.svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) out.svg.clear();
     if (out.svg.empty()) {
-        if (error_.empty())
-            error_ = (std::filesystem::exists(file) ? "cannot read the image " : "missing image ") +
-                     file.string();
-        failed_[std::string(sprite.name)] = true;
+        fail(std::string(sprite.name),
+             (std::filesystem::exists(file) ? "cannot read the image " : "missing image ") +
+                 file.string());
         return false;
     }
     const int frames = std::max(sprite.frames, 1);
@@ -79,57 +131,110 @@ bool image_cache::prepare(const sprite_info& sprite, double scale, job& out) {
 
 void image_cache::rasterise(job& j) {
     SDL_RWops* rw = SDL_RWFromConstMem(j.svg.data(), static_cast<int>(j.svg.size()));
-    j.surface.reset(IMG_LoadSizedSVG_RW(rw, j.width, j.height));
+    surface_ptr surface(IMG_LoadSizedSVG_RW(rw, j.width, j.height));
     SDL_RWclose(rw);
-    // The renderers' own order of channels: copies need no swizzling then,
-    // which in software is most of a copy's cost.
-    if (j.surface && j.surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-        j.surface.reset(SDL_ConvertSurfaceFormat(j.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (j.surface) j.opaque = seal_if_opaque(j.surface.get());
+    if (!surface) return;
+    // The rasteriser keeps the drawing's shape: take the size it made.
+    j.done.width = surface->w;
+    j.done.height = surface->h;
+    std::vector<std::uint32_t> px = argb_pixels(std::move(surface));
+    if (px.empty()) return;
+    j.done.opaque = seal_if_opaque(px, j.done.width, j.done.height);
+    j.done.packed = pack_runs(px);
+    j.done.scale = j.scale;
+    j.ok = true;
 }
 
-image_texture* image_cache::finish(job& j) {
+// Takes a finished picture in, unless a newer scale was asked meanwhile.
+void image_cache::keep(job& j) {
     const std::string name(j.sprite->name);
     auto p = pending_.find(name);
-    if (p != pending_.end() && p->second == j.scale) pending_.erase(p);
-    const std::filesystem::path file = dir_ / (name + ".svg");
-    texture_ptr texture;
-    if (j.surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, j.surface.get()));
-    if (!texture) {
-        if (error_.empty())
-            error_ = "cannot load the image " + file.string() + ": " + SDL_GetError();
-        failed_[name] = true;
-        images_.erase(name);
-        return nullptr;
+    if (p == pending_.end() || p->second != j.scale) return;
+    pending_.erase(p);
+    if (!j.ok) {
+        fail(name, "cannot load the image " + (dir_ / (name + ".svg")).string());
+        return;
+    }
+    entry& e = images_[name];
+    e.sprite = j.sprite;
+    e.latest = std::move(j.done);
+    // A texture on screen is redone from the new picture in collect().
+    e.remake = e.shown.texture != nullptr;
+}
+
+bool image_cache::make_texture(entry& e) {
+    const picture& p = e.latest;
+    const std::string name(e.sprite->name);
+    if ((max_width_ > 0 && p.width > max_width_) || (max_height_ > 0 && p.height > max_height_)) {
+        // Rasterised before the renderer's limit was known: again, within it.
+        job j;
+        if (!prepare(*e.sprite, p.scale, j)) return false;
+        rasterise(j);
+        pending_[name] = j.scale;
+        keep(j);
+        auto it = images_.find(name);
+        return it != images_.end() && make_texture(it->second);
+    }
+    texture_ptr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, p.width, p.height));
+    bool ok = texture != nullptr;
+    if (ok) {
+        // Unpacked a band of rows at a time: no whole picture is ever held.
+        const std::size_t w = static_cast<std::size_t>(p.width);
+        const int rows = static_cast<int>(std::max<std::size_t>(1, band_pixels / w));
+        band_.resize(w * static_cast<std::size_t>(rows));
+        run_reader reader(p.packed);
+        for (int y = 0; ok && y < p.height; y += rows) {
+            const int n = std::min(rows, p.height - y);
+            const std::span<std::uint32_t> band(band_.data(), w * static_cast<std::size_t>(n));
+            const SDL_Rect r{0, y, p.width, n};
+            ok = reader.read(band) &&
+                 SDL_UpdateTexture(texture.get(), &r, band.data(), p.width * 4) == 0;
+        }
+    }
+    if (!ok) {
+        fail(name, "cannot load the image " + (dir_ / (name + ".svg")).string() + ": " +
+                       SDL_GetError());
+        return false;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    image_texture& t = images_[name];
+    image_texture& t = e.shown;
     t.texture = std::move(texture);
-    t.scale = j.scale;
-    t.frames = std::max(j.sprite->frames, 1);
-    // The rasteriser keeps the drawing's shape: take the size it made.
-    t.texture_width = j.surface->w;
-    t.height = j.surface->h;
-    t.opaque = j.opaque;
-    // The texture holds the pixels now; the picture goes at once.
-    j.surface.reset();
-    return &t;
+    t.scale = p.scale;
+    t.frames = std::max(e.sprite->frames, 1);
+    t.texture_width = p.width;
+    t.height = p.height;
+    t.opaque = p.opaque;
+    e.remake = false;
+    return true;
 }
 
 void image_cache::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        work_ready_.wait(lock, [this] { return stopping_ || !todo_.empty(); });
+        // The first queued job that fits beside those on the other workers.
+        auto next = todo_.end();
+        work_ready_.wait(lock, [&] {
+            if (stopping_) return true;
+            next = std::ranges::find_if(todo_, [&](const job& j) {
+                return in_flight_ == 0 || in_flight_ + j.bytes() <= in_flight_limit;
+            });
+            return next != todo_.end();
+        });
         if (stopping_) return;
-        job j = std::move(todo_.front());
-        todo_.pop_front();
+        job j = std::move(*next);
+        todo_.erase(next);
+        const std::string name(j.sprite->name);
+        in_flight_ += j.bytes();
         lock.unlock();
         rasterise(j);
         lock.lock();
+        in_flight_ -= j.bytes();
         done_.push_back(std::move(j));
         --outstanding_;
         job_done_.notify_all();
+        work_ready_.notify_all();
     }
 }
 
@@ -148,73 +253,132 @@ void image_cache::queue(job j) {
     work_ready_.notify_one();
 }
 
-std::vector<image_cache::job> image_cache::take_done(bool wait) {
-    std::unique_lock lock(mutex_);
-    if (wait) job_done_.wait(lock, [this] { return outstanding_ == 0 || !done_.empty(); });
-    return std::exchange(done_, {});
+void image_cache::take_done(bool wait) {
+    std::vector<job> done;
+    {
+        std::unique_lock lock(mutex_);
+        if (wait) job_done_.wait(lock, [this] { return outstanding_ == 0; });
+        done = std::exchange(done_, {});
+    }
+    for (job& j : done)
+        keep(j);
+}
+
+void image_cache::wait_for(const std::string& name) {
+    for (auto p = pending_.find(name); p != pending_.end(); p = pending_.find(name)) {
+        const double scale = p->second;
+        auto is_it = [&](const job& j) { return j.sprite->name == name && j.scale == scale; };
+        std::unique_lock lock(mutex_);
+        auto queued = std::ranges::find_if(todo_, is_it);
+        if (queued != todo_.end()) {
+            // Not started: rasterised here rather than behind the others.
+            job j = std::move(*queued);
+            todo_.erase(queued);
+            --outstanding_;
+            lock.unlock();
+            rasterise(j);
+            keep(j);
+            continue;
+        }
+        job_done_.wait(lock, [&] { return outstanding_ == 0 || std::ranges::any_of(done_, is_it); });
+        const bool lost = outstanding_ == 0 && !std::ranges::any_of(done_, is_it);
+        lock.unlock();
+        take_done(false);
+        if (lost) pending_.erase(name); // the cache is closing
+    }
 }
 
 void image_cache::collect() {
-    // A big texture takes milliseconds to make: a frame makes them for about
-    // 5 ms and leaves the rest to the next, so it keeps its slot.
+    ++frame_;
+    take_done(false);
+    // A big texture takes milliseconds to make: a frame remakes them for
+    // about 5 ms and leaves the rest to the next, so it keeps its slot.
     const Uint64 start = SDL_GetPerformanceCounter();
     const Uint64 budget = SDL_GetPerformanceFrequency() / 200;
-    std::vector<job> done = take_done(false);
-    std::size_t i = 0;
-    for (; i < done.size(); ++i) {
-        if (i > 0 && SDL_GetPerformanceCounter() - start > budget) break;
-        finish(done[i]);
+    bool first = true;
+    for (auto& [name, e] : images_) {
+        if (e.shown.texture && frame_ - e.drawn > keep_frames) {
+            // Made again from the packed picture when it is next drawn.
+            e.shown = image_texture{};
+            e.remake = false;
+            continue;
+        }
+        if (!e.remake) continue;
+        if (!first && SDL_GetPerformanceCounter() - start > budget) continue;
+        first = false;
+        make_texture(e);
     }
-    if (i == done.size()) return;
-    std::lock_guard lock(mutex_);
-    done_.insert(done_.begin(), std::make_move_iterator(done.begin() + static_cast<long>(i)),
-                 std::make_move_iterator(done.end()));
 }
 
 image_texture* image_cache::get(const sprite_info& sprite, double scale) {
     const std::string name(sprite.name);
-    auto it = images_.find(name);
-    if (it != images_.end() && it->second.scale == scale) return &it->second;
     if (failed_.contains(name)) return nullptr;
-    const bool held = it != images_.end();
+    auto it = images_.find(name);
+    if (it != images_.end()) {
+        entry& e = it->second;
+        e.drawn = frame_;
+        if (e.shown.texture && e.shown.scale == scale) return &e.shown;
+        if (!e.shown.texture && e.latest.scale == scale) return make_texture(e) ? &e.shown : nullptr;
+    }
     auto p = pending_.find(name);
     if (p == pending_.end() || p->second != scale) {
         job j;
         if (!prepare(sprite, scale, j)) return nullptr;
-        if (!held) {
-            // Nothing to show meanwhile: this frame waits for this one picture.
-            rasterise(j);
-            return finish(j);
-        }
         queue(std::move(j));
     }
-    return held ? &it->second : nullptr;
+    it = images_.find(name);
+    if (it != images_.end()) {
+        // Shown as it is, at its old scale, until the new picture is in.
+        entry& e = it->second;
+        if (e.shown.texture) return &e.shown;
+        if (e.latest.scale > 0) return make_texture(e) ? &e.shown : nullptr;
+    }
+    // Nothing to show meanwhile: this frame waits for this one picture.
+    wait_for(name);
+    it = images_.find(name);
+    if (it == images_.end() || it->second.latest.scale == 0) return nullptr;
+    it->second.drawn = frame_;
+    return make_texture(it->second) ? &it->second.shown : nullptr;
 }
 
-bool image_cache::preload(std::span<const sprite_info> sprites, double scale) {
+bool image_cache::start(std::span<const sprite_info> sprites, double scale) {
     std::vector<job> jobs;
     for (const sprite_info& s : sprites) {
-        auto it = images_.find(std::string(s.name));
-        if (it != images_.end() && it->second.scale == scale) continue;
+        const std::string name(s.name);
+        auto it = images_.find(name);
+        if (it != images_.end() && it->second.latest.scale == scale) continue;
+        auto p = pending_.find(name);
+        if (p != pending_.end() && p->second == scale) continue;
         job j;
         if (!prepare(s, scale, j)) return false;
         jobs.push_back(std::move(j));
     }
     // The biggest first, so the last to finish is a small one.
-    std::ranges::stable_sort(jobs, [](const job& a, const job& b) {
-        return static_cast<long long>(a.width) * a.height >
-               static_cast<long long>(b.width) * b.height;
-    });
+    std::ranges::stable_sort(jobs, [](const job& a, const job& b) { return a.bytes() > b.bytes(); });
     for (job& j : jobs)
         queue(std::move(j));
-    bool ok = true;
-    for (;;) {
-        std::vector<job> done = take_done(true);
-        if (done.empty()) break;
-        for (job& j : done)
-            ok = finish(j) && ok;
-    }
-    return ok;
+    return true;
+}
+
+bool image_cache::preload(std::span<const sprite_info> sprites, double scale) {
+    if (!start(sprites, scale)) return false;
+    take_done(true);
+    return error_.empty();
+}
+
+std::size_t image_cache::texture_bytes() const {
+    std::size_t n = 0;
+    for (const auto& [name, e] : images_)
+        if (e.shown.texture)
+            n += static_cast<std::size_t>(e.shown.texture_width) * e.shown.height * 4;
+    return n;
+}
+
+std::size_t image_cache::packed_bytes() const {
+    std::size_t n = 0;
+    for (const auto& [name, e] : images_)
+        n += e.latest.packed.size() * sizeof(std::uint32_t);
+    return n;
 }
 
 } // namespace sky

@@ -1,16 +1,20 @@
 #pragma once
-// The game's SVG images as textures, rasterised at the pixel scale they are
-// drawn at. An image is rasterised the first time it is drawn at a scale and
-// again when the scale changes (a resized window, another display), so it is
-// always as sharp as the screen allows.
+// The game's SVG images, rasterised at the pixel scale they are drawn at, so
+// they are always as sharp as the screen allows; again when the scale
+// changes (a resized window, another display).
 //
-// Rasterising is pure CPU work on the cache's own worker threads; only the
-// textures are made on the renderer's thread (in preload() and collect()),
-// each as soon as its picture is done, which is then freed. After a change
-// of scale the old texture is drawn until the new one is made, so no frame
-// waits for the rasteriser.
+// Rasterising is pure CPU work on the cache's own worker threads, which may
+// start before the renderer exists. Each picture is kept packed (pixel_runs),
+// a small fraction of its size; only an image being drawn is a texture. The
+// texture is made from the packed picture on the frame that first draws it
+// (a copy's worth of work) and let go when the image has not been drawn for
+// a couple of seconds, so the memory held follows what is on screen. A
+// picture still being rasterised when it is first drawn is waited for, so
+// no frame ever lacks one. After a change of scale the old texture is drawn
+// until the new one is made.
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -18,6 +22,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/runtime/sprite.hpp"
@@ -36,57 +41,90 @@ struct image_texture {
 
 class image_cache {
   public:
+    // The renderer may come later (use_renderer), but before the first get().
     image_cache(SDL_Renderer* renderer, std::filesystem::path images_dir);
     ~image_cache();
     image_cache(const image_cache&) = delete;
     image_cache& operator=(const image_cache&) = delete;
 
+    void use_renderer(SDL_Renderer* renderer);
     // The image for `scale` pixels per play-area unit, or nullptr when its
     // file is missing or unreadable; the first such failure is kept in
     // error() and the image is not tried again. An image held at another
-    // scale comes back as it is while the new one is rasterised; one never
-    // made yet is rasterised now.
+    // scale comes back as it is while the new one is rasterised. The
+    // pointer holds until the next collect().
     image_texture* get(const sprite_info& sprite, double scale);
-    // Rasterises all of them now, on every core, making each texture as its
-    // picture is done. False, with the first failure in error(), when a file
-    // is missing or unreadable.
+    // Starts rasterising all of them on the workers, the biggest first, and
+    // returns at once. False, with the first failure in error(), when a file
+    // is missing or unreadable; a drawing that cannot be rasterised shows in
+    // error() once its turn comes.
+    bool start(std::span<const sprite_info> sprites, double scale);
+    // start(), then waits until every picture is done.
     bool preload(std::span<const sprite_info> sprites, double scale);
-    // Makes the textures of the pictures rasterised since the last call.
+    // Once a frame: keeps the pictures rasterised since the last call,
+    // makes the textures redone for a new scale (for about 5 ms), and lets
+    // go of the textures not drawn lately.
     void collect();
     const std::string& error() const { return error_; }
+    // Bytes of pixels held in textures, and held packed.
+    std::size_t texture_bytes() const;
+    std::size_t packed_bytes() const;
+
+    // Frames an image stays a texture without being drawn.
+    static constexpr std::uint64_t keep_frames = 60;
 
   private:
+    struct picture {
+        double scale = 0; // 0: none yet
+        int width = 0, height = 0;
+        bool opaque = false;
+        std::vector<std::uint32_t> packed; // ARGB8888 pixels, pixel_runs
+    };
+    struct entry {
+        const sprite_info* sprite = nullptr;
+        picture latest;
+        image_texture shown; // made from a picture at shown.scale
+        std::uint64_t drawn = 0; // the frame it was last asked for
+        bool remake = false;     // shown is older than latest
+    };
     struct job {
         const sprite_info* sprite;
         double scale = 0;
         std::vector<char> svg;
         int width = 0, height = 0; // pixels asked of the rasteriser
-        surface_ptr surface;
-        bool opaque = false;
+        picture done;
+        bool ok = false;
+        std::size_t bytes() const { return static_cast<std::size_t>(width) * height * 4; }
     };
     bool prepare(const sprite_info& sprite, double scale, job& out);
     static void rasterise(job& j);
-    image_texture* finish(job& j);
+    void keep(job& j);
+    void fail(const std::string& name, const std::string& why);
+    bool make_texture(entry& e);
     void queue(job j);
     void work();
-    // Takes the done pictures; with `wait`, first waits until none is
-    // outstanding or one is done.
-    std::vector<job> take_done(bool wait);
+    // Until the picture of `name` now queued or on a worker is done.
+    void wait_for(const std::string& name);
+    // Keeps the done pictures; with `wait`, first until none is outstanding.
+    void take_done(bool wait);
 
     SDL_Renderer* renderer_;
     std::filesystem::path dir_;
     int max_width_ = 0, max_height_ = 0; // 0 when the renderer sets no limit
-    std::unordered_map<std::string, image_texture> images_;
+    std::unordered_map<std::string, entry> images_;
     std::unordered_map<std::string, bool> failed_;
     // The scale each image is being rasterised at, on a worker.
     std::unordered_map<std::string, double> pending_;
     std::string error_;
+    std::uint64_t frame_ = 0;
+    std::vector<std::uint32_t> band_; // rows unpacked on their way to a texture
 
     std::mutex mutex_;
     std::condition_variable work_ready_, job_done_;
     std::deque<job> todo_;
     std::vector<job> done_;
-    std::size_t outstanding_ = 0; // queued or being rasterised, not yet done
+    std::size_t outstanding_ = 0;          // queued or being rasterised, not yet done
+    std::size_t in_flight_ = 0;            // bytes of pictures on the workers now
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

@@ -66,6 +66,17 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
             error = no_display(SDL_GetError());
             return nullptr;
         }
+        p->images_ = std::make_unique<image_cache>(nullptr,
+                                                   o.assets.value_or(asset_dir()) / "images");
+        if (!o.images.empty()) {
+            // Making the renderer is most of a start: the pictures are
+            // rasterised meanwhile, at the scale the window's pixels give.
+            SDL_GetWindowSizeInPixels(p->window_.get(), &w, &h);
+            if (!p->images_->start(o.images, screen_layout::fit(w, h).scale)) {
+                error = p->images_->error();
+                return nullptr;
+            }
+        }
         p->renderer_.reset(SDL_CreateRenderer(
             p->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
         if (!p->renderer_) p->renderer_.reset(SDL_CreateRenderer(p->window_.get(), -1, 0));
@@ -89,8 +100,11 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
         return nullptr;
     }
     p->ttf_ = true;
-    p->images_ = std::make_unique<image_cache>(p->renderer_.get(),
-                                               o.assets.value_or(asset_dir()) / "images");
+    if (p->images_)
+        p->images_->use_renderer(p->renderer_.get());
+    else
+        p->images_ = std::make_unique<image_cache>(p->renderer_.get(),
+                                                   o.assets.value_or(asset_dir()) / "images");
     p->texts_ = std::make_unique<text_cache>(p->renderer_.get(), font_file());
     if (!p->texts_->check(error)) return nullptr;
     const bool own_target = p->window_ && SDL_RenderTargetSupported(p->renderer_.get());
@@ -119,6 +133,14 @@ bool sdl_platform::load_images(const sprite_table& sprites, std::string& error) 
     int w = 0, h = 0;
     output_size(renderer_.get(), w, h);
     if (images_->preload(sprites.rows(), screen_layout::fit(w, h).scale)) return true;
+    error = images_->error();
+    return false;
+}
+
+bool sdl_platform::start_images(const sprite_table& sprites, std::string& error) {
+    int w = 0, h = 0;
+    output_size(renderer_.get(), w, h);
+    if (images_->start(sprites.rows(), screen_layout::fit(w, h).scale)) return true;
     error = images_->error();
     return false;
 }

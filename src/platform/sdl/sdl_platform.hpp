@@ -37,6 +37,9 @@ struct sdl_options {
     bool show_banner_area = false;
     // Where images/<name>.svg are; asset_dir() when unset.
     std::optional<std::filesystem::path> assets;
+    // Images a window starts rasterising as soon as it exists (a missing
+    // file fails the open); load_images() or start_images() finds them begun.
+    std::span<const sprite_info> images;
 };
 
 class sdl_platform final : public window_host {
@@ -53,8 +56,13 @@ class sdl_platform final : public window_host {
     sound_player& sound() override { return *sound_; }
     local_banner& banner() override { return banner_; }
 
-    // Rasterises every image of the table now.
+    // Rasterises every image of the table now; textures are made as they
+    // are drawn.
     bool load_images(const sprite_table& sprites, std::string& error) override;
+    // The same, but returns once the files are read: each picture is waited
+    // for only by the first frame that draws it.
+    bool start_images(const sprite_table& sprites, std::string& error);
+    const image_cache& images() const { return *images_; }
     const std::string& asset_error() const override { return images_->error(); }
     void load_sounds(std::span<const sound_effect> effects) override { sound_->load(effects); }
     bool save_screenshot(const std::filesystem::path& file, std::string& error) override;
