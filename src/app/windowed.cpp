@@ -4,6 +4,10 @@
 #include <chrono>
 #include <iostream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/frame_loop.hpp"
 #include "assets/sound_recipes.hpp"
 
@@ -25,6 +29,13 @@ int fail(const std::string& message) {
 } // namespace
 
 int run_windowed(const windowed_options& o, const world_factory& make_world) {
+#ifdef __GLIBC__
+    // Each thread would get a heap of its own, and each keeps what the
+    // start-up's whole pictures freed in it (40 MiB at 1080 x 1800): the
+    // image workers and the driver's threads allocate little and rarely, so
+    // one heap for all costs them nothing.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::string error;
     std::unique_ptr<sdl_platform> platform = sdl_platform::open(o.platform, error);
     if (!platform) return fail(error);

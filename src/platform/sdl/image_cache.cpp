@@ -9,6 +9,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/sdl/pixel_runs.hpp"
 
 namespace sky {
@@ -232,9 +236,18 @@ void image_cache::work() {
         lock.lock();
         in_flight_ -= j.bytes();
         done_.push_back(std::move(j));
-        --outstanding_;
+        const bool last = --outstanding_ == 0;
         job_done_.notify_all();
         work_ready_.notify_all();
+#ifdef __GLIBC__
+        if (last) {
+            // The whole pictures went back to the workers' own heaps, which
+            // keep them: hand that memory back before the textures are made.
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        }
+#endif
     }
 }
 
