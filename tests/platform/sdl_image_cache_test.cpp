@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/sdl/image_cache.hpp"
+#include "sdl_fixture.hpp"
+
+namespace sky::test {
+namespace {
+
+// A software renderer on a surface of its own, and the cache over the test
+// images, started on all of them as a window start does.
+struct image_cache_test : ::testing::Test {
+    void SetUp() override {
+        assets = make_test_assets("skyzupo_image_cache");
+        screen.reset(SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_TRUE(screen) << SDL_GetError();
+        renderer.reset(SDL_CreateSoftwareRenderer(screen.get()));
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        cache = std::make_unique<image_cache>(nullptr, assets / "images");
+        ASSERT_TRUE(cache->start(sdl_sprites, 1.0)) << cache->error();
+        cache->use_renderer(renderer.get());
+    }
+    void TearDown() override { cache.reset(); }
+
+    // Draws the texture at the top left of a black screen; the middle's colour.
+    rgb drawn_colour(image_texture* t) {
+        EXPECT_TRUE(t);
+        if (!t) return {};
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        const SDL_Rect dst{0, 0, t->texture_width, t->height};
+        SDL_RenderCopy(renderer.get(), t->texture.get(), nullptr, &dst);
+        SDL_RenderFlush(renderer.get());
+        const Uint32 v = static_cast<const Uint32*>(screen->pixels)[(t->height / 2) * screen->w +
+                                                                    t->texture_width / 4];
+        return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+                static_cast<std::uint8_t>(v)};
+    }
+
+    std::filesystem::path assets;
+    surface_ptr screen;
+    renderer_ptr renderer;
+    std::unique_ptr<image_cache> cache;
+};
+
+const sprite_info& red = sdl_sprites[0];
+const sprite_info& white = sdl_sprites[1];
+
+// Every picture is rasterised, but only what is drawn becomes a texture; one
+// not drawn for a while is let go and made again, the same, when drawn next.
+TEST_F(image_cache_test, only_drawn_images_hold_textures_and_come_back_after_release) {
+    image_texture* t = cache->get(red, 1.0);
+    ASSERT_TRUE(t) << cache->error();
+    EXPECT_EQ(t->texture_width, 40);
+    EXPECT_EQ(t->height, 40);
+    EXPECT_TRUE(t->opaque);
+    EXPECT_TRUE(near(drawn_colour(t), {255, 0, 0})) << show(drawn_colour(t));
+    EXPECT_EQ(cache->texture_bytes(), 40u * 40u * 4u);
+
+    // Drawn every frame: kept. The white block beside it, drawn once: let go.
+    ASSERT_TRUE(cache->get(white, 1.0));
+    for (std::uint64_t f = 0; f <= image_cache::keep_frames; ++f) {
+        cache->collect();
+        EXPECT_EQ(cache->get(red, 1.0), t);
+    }
+    cache->collect();
+    EXPECT_EQ(cache->texture_bytes(), 40u * 40u * 4u) << "the white block's texture is still held";
+    EXPECT_GT(cache->packed_bytes(), 0u);
+
+    // Nor is the red one kept once it stops being drawn.
+    for (std::uint64_t f = 0; f <= image_cache::keep_frames; ++f)
+        cache->collect();
+    EXPECT_EQ(cache->texture_bytes(), 0u);
+
+    image_texture* back = cache->get(white, 1.0);
+    ASSERT_TRUE(back) << cache->error();
+    EXPECT_TRUE(near(drawn_colour(back), {255, 255, 255})) << show(drawn_colour(back));
+    EXPECT_EQ(cache->error(), "");
+}
+
+// A new scale: the old texture is drawn until the new picture is in; then
+// the texture is redone at the new size.
+TEST_F(image_cache_test, a_new_scale_shows_the_old_texture_until_the_new_one_is_made) {
+    image_texture* t = cache->get(sdl_sprites[2], 1.0); // two frames, 20 x 20 each
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->texture_width, 40);
+    image_texture* meanwhile = cache->get(sdl_sprites[2], 2.0);
+    ASSERT_TRUE(meanwhile);
+    EXPECT_TRUE(meanwhile->scale == 1.0 || meanwhile->scale == 2.0);
+    for (int f = 0; f < 1000 && cache->get(sdl_sprites[2], 2.0)->scale != 2.0; ++f) {
+        SDL_Delay(1);
+        cache->collect();
+    }
+    image_texture* now = cache->get(sdl_sprites[2], 2.0);
+    EXPECT_EQ(now->scale, 2.0);
+    EXPECT_EQ(now->texture_width, 80);
+    EXPECT_EQ(now->height, 40);
+    EXPECT_EQ(now->frames, 2);
+    EXPECT_TRUE(near(drawn_colour(now), {0, 255, 0})) << show(drawn_colour(now));
+}
+
+} // namespace
+} // namespace sky::test
