@@ -4,7 +4,9 @@
 # run, medians of RUNS. The floor resizes too: its gap is the window's own.
 # A probe preloaded into both times them the same way.
 # Under Xvfb (started here when DISPLAY is unset); no sound device, as on a
-# machine without one. Usage: bench/startup.sh [build]
+# machine without one. With PLAY_RUNS=n it also plays bench/play.txt by
+# mouse for 1800 frames (a minute a run) and prints the peak over the whole
+# run and the longest gap between frames. Usage: bench/startup.sh [build]
 set -euo pipefail
 build=${1:-build}
 runs=${RUNS:-7}
@@ -66,3 +68,17 @@ for ((r = 0; r < runs; ++r)); do
 done
 echo "longest frame gap after a resize 480x800 -> 1080x1800: game $(printf '%s\n' "${w[@]}" | median) ms," \
     "floor $(printf '%s\n' "${f[@]}" | median) ms (medians of $runs: game ${w[*]}; floor ${f[*]}; the slot is 33.3 ms)"
+play_runs=${PLAY_RUNS:-0}
+script="$(cd "$(dirname "$0")" && pwd)/play.txt"
+for size in "480 800" "1080 1800"; do
+    ((play_runs > 0)) || break
+    set -- $size
+    m=() gap=()
+    for ((r = 0; r < play_runs; ++r)); do
+        out=$(probe_run play PROBE_FRAMES=1800 PROBE_SCRIPT="$script" -- $(game_cmd "$1" "$2"))
+        m+=("$(awk '{print $1}' <<<"$out")")
+        gap+=("$(awk '{print $3}' <<<"$out")")
+    done
+    echo "playing bench/play.txt, ${1}x$2: peak resident $(printf '%s\n' "${m[@]}" | median | awk '{printf "%.1f", $1/1024}') MiB," \
+        "longest frame gap $(printf '%s\n' "${gap[@]}" | median) ms (medians of $play_runs: gaps ${gap[*]})"
+done

@@ -8,7 +8,7 @@
 // a small fraction of its size; only an image being drawn is a texture. The
 // texture is made from the packed picture on the frame that first draws it
 // (a copy's worth of work) and let go when the image has not been drawn for
-// a couple of seconds, so the memory held follows what is on screen. A
+// ten seconds, so the memory held follows what is on screen. A
 // picture still being rasterised when it is first drawn is waited for, so
 // no frame ever lacks one. After a change of scale the old texture is drawn
 // until the new one is made.
@@ -70,8 +70,9 @@ class image_cache {
     std::size_t texture_bytes() const;
     std::size_t packed_bytes() const;
 
-    // Frames an image stays a texture without being drawn.
-    static constexpr std::uint64_t keep_frames = 60;
+    // Frames an image stays a texture without being drawn: long enough that
+    // a short game and its panel find the title still made.
+    static constexpr std::uint64_t keep_frames = 300;
 
   private:
     struct picture {
