@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
 
         for (int game_no = 0; game_no < games; ++game_no) {
             for (int f = 0; f < 3; ++f)
-                play_frame(); // the title
+                play_frame();   // the title
             put_down(240, 700); // the start tap; no flap after it
             play_frame();
             lift();

@@ -33,8 +33,8 @@ struct write_op {
 
 // What the game-over hold writes, with a key written twice in the frame.
 const std::vector<write_op> hold_writes = {
-    {"save1", "score", 12},    {"save1", "tp", 7},           {"save1", "ponewinn", 0},
-    {"save1", "ptwowinn", 0},  {"save1", "bonus2pativv", 0}, {"save1", "devicerecordd", 11},
+    {"save1", "score", 12},         {"save1", "tp", 7},           {"save1", "ponewinn", 0},
+    {"save1", "ptwowinn", 0},       {"save1", "bonus2pativv", 0}, {"save1", "devicerecordd", 11},
     {"save1", "devicerecordd", 12},
 };
 
@@ -133,8 +133,8 @@ TEST_F(background_file, a_frame_s_writes_are_one_replace_with_the_bytes_of_write
             records.flush();
             EXPECT_EQ(gate_.replaces() - replaces_before, 1) << "one replace for the frame";
             EXPECT_EQ(contents(), contents(one_by_one)) << before;
-            EXPECT_EQ(entries(dir_), (std::vector<std::string>{lock_name, "one-by-one",
-                                                               "recordes.ini"}))
+            EXPECT_EQ(entries(dir_),
+                      (std::vector<std::string>{lock_name, "one-by-one", "recordes.ini"}))
                 << "no temporary left";
         }
         fs::remove_all(one_by_one.parent_path());

@@ -28,8 +28,7 @@ background_ini_file::~background_ini_file() {
     writer_.join();
 }
 
-double background_ini_file::read(std::string_view section, std::string_view key,
-                                 double fallback) {
+double background_ini_file::read(std::string_view section, std::string_view key, double fallback) {
     return file_.read(section, key, fallback);
 }
 

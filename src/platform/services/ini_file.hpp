@@ -1,8 +1,8 @@
 #pragma once
 // The record file on disk: an INI file read and written through `ini_text`.
 //
-// Every read opens the file, parses it and closes it. Every write takes the
-// write lock beside the file, reads the file as it is now, changes one value,
+// Every read opens the file, parses it and closes it. Every save takes the
+// write lock beside the file, reads the file as it is now, changes its values,
 // writes the whole text to a temporary file beside it (always the same name),
 // flushes that to disk and renames it over the old file, so a crash or a full
 // disk leaves either the old file or the new one, never half of one, and two
@@ -28,8 +28,8 @@
 // ones at the frame's end, and save() them on its own thread, one replace for
 // all. read(), keep() and kept() may run while save() runs on another thread;
 // save() runs on one thread at a time.
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -88,7 +88,7 @@ class ini_file final : public storage {
     rename_gate before_rename_;
     bool cleaned_up_ = false; // old temporaries looked for, once per run; save()'s own
 
-    mutable std::mutex mutex_; // guards what follows
+    mutable std::mutex mutex_;     // guards what follows
     std::vector<kept_value> kept_; // written, not yet on disk, in order of writing
     std::uint64_t versions_ = 0;
     bool warned_ = false; // about the file: too large, or not saved
