@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace sky {
 
@@ -33,7 +34,12 @@ void output_size(SDL_Renderer* renderer, int& width, int& height) {
 sdl_canvas::sdl_canvas(SDL_Renderer* renderer, bool own_target, image_cache& images,
                        text_cache& texts, const local_banner& banner, bool show_banner_area)
     : renderer_(renderer), own_target_(own_target), images_(images), texts_(texts), banner_(banner),
-      show_banner_area_(show_banner_area) {}
+      show_banner_area_(show_banner_area) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+        std::string_view(info.name) == "software")
+        turned_.emplace(renderer);
+}
 
 void sdl_canvas::restore_target() {
     if (target_) SDL_SetRenderTarget(renderer_, target_.get());
@@ -71,8 +77,8 @@ void sdl_canvas::begin_frame() {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    queue_.begin_frame(w, h);
+    queue_.clear();
 }
 
 void sdl_canvas::begin_view(int, const view& v, bool views_on) {
@@ -86,30 +92,30 @@ void sdl_canvas::begin_view(int, const view& v, bool views_on) {
     }
     xf_.begin_view(v, views_on);
     const SDL_Rect clip = to_sdl_rect(xf_.clip());
-    SDL_RenderSetClipRect(renderer_, &clip);
+    queue_.set_clip(&clip);
 }
 
-// Draws `src` of a texture where the view transform places it.
-void sdl_canvas::copy(SDL_Texture* texture, const SDL_Rect& src, double width, double height,
-                      double origin_x, double origin_y, double x, double y, double xscale,
-                      double yscale, double angle, bool opaque) {
+// Queues `c.src` of a texture where the view transform places it.
+void sdl_canvas::copy(texture_copy c, double width, double height, double origin_x, double origin_y,
+                      double x, double y, double xscale, double yscale, double angle) {
     placement p;
-    if (!xf_.place(src.w, src.h, width, height, origin_x, origin_y, x, y, xscale, yscale, angle, p))
+    if (!xf_.place(c.src.w, c.src.h, width, height, origin_x, origin_y, x, y, xscale, yscale, angle,
+                   p))
         return;
-    const SDL_FRect dst{static_cast<float>(p.left), static_cast<float>(p.top),
-                        static_cast<float>(p.width), static_cast<float>(p.height)};
-    const SDL_FPoint centre{static_cast<float>(p.centre_x) - dst.x,
-                            static_cast<float>(p.centre_y) - dst.y};
+    c.dst = {static_cast<float>(p.left), static_cast<float>(p.top), static_cast<float>(p.width),
+             static_cast<float>(p.height)};
     const int flip = (p.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (p.flip_y ? SDL_FLIP_VERTICAL : 0);
     if (p.straight()) {
+        c.angle = 0;
+    } else {
         // Only a straight copy may skip blending: a turned one has corners.
-        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
-        return;
+        c.opaque = false;
+        c.angle = -p.angle;
+        c.centre = {static_cast<float>(p.centre_x) - c.dst.x,
+                    static_cast<float>(p.centre_y) - c.dst.y};
+        c.flip = static_cast<SDL_RendererFlip>(flip);
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -p.angle, &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    queue_.copy(c);
 }
 
 void sdl_canvas::image(const image_op& op) {
@@ -122,11 +128,14 @@ void sdl_canvas::image(const image_op& op) {
     // Frames are spread over the texture's width as evenly as its pixels allow.
     const int x0 = frame * t->texture_width / t->frames;
     const int x1 = (frame + 1) * t->texture_width / t->frames;
-    const SDL_Rect src{x0, 0, x1 - x0, t->height};
-    SDL_SetTextureColorMod(t->texture.get(), op.colour.r, op.colour.g, op.colour.b);
-    SDL_SetTextureAlphaMod(t->texture.get(), a);
-    copy(t->texture.get(), src, op.sprite->width, op.sprite->height, op.sprite->origin_x,
-         op.sprite->origin_y, op.x, op.y, op.xscale, op.yscale, op.angle, t->opaque && a == 255);
+    texture_copy c;
+    c.texture = t->texture.get();
+    c.version = t->scale;
+    c.src = {x0, 0, x1 - x0, t->height};
+    c.mod = {op.colour.r, op.colour.g, op.colour.b, a};
+    c.opaque = t->opaque && a == 255;
+    copy(c, op.sprite->width, op.sprite->height, op.sprite->origin_x, op.sprite->origin_y, op.x,
+         op.y, op.xscale, op.yscale, op.angle);
 }
 
 void sdl_canvas::text(const text_op& op) {
@@ -137,17 +146,18 @@ void sdl_canvas::text(const text_op& op) {
     const double w = t->width / raster_scale_, h = t->height / raster_scale_;
     const double ox = op.h == halign::left ? 0 : op.h == halign::center ? w / 2 : w;
     const double oy = op.v == valign::top ? 0 : op.v == valign::middle ? h / 2 : h;
-    SDL_SetTextureColorMod(t->texture.get(), op.colour.r, op.colour.g, op.colour.b);
-    SDL_SetTextureAlphaMod(t->texture.get(), a);
-    const SDL_Rect src{0, 0, t->width, t->height};
-    copy(t->texture.get(), src, w, h, ox, oy, op.x, op.y, 1, 1, 0);
+    texture_copy c;
+    c.texture = t->texture.get();
+    c.src = {0, 0, t->width, t->height};
+    c.mod = {op.colour.r, op.colour.g, op.colour.b, a};
+    copy(c, w, h, ox, oy, op.x, op.y, 1, 1, 0);
 }
 
 void sdl_canvas::rect(const rect_op& op) {
     const Uint8 a = alpha_byte(op.alpha);
     if (a == 0) return;
     const std::array<point, 4> corners = xf_.rect_corners(op);
-    SDL_SetRenderDrawColor(renderer_, op.colour.r, op.colour.g, op.colour.b, a);
+    const SDL_Color colour{op.colour.r, op.colour.g, op.colour.b, a};
     if (right_angle(xf_.view_angle())) {
         double x1 = corners[0].x, x2 = x1, y1 = corners[0].y, y2 = y1;
         for (const point& p : corners) {
@@ -158,16 +168,16 @@ void sdl_canvas::rect(const rect_op& op) {
         }
         const SDL_FRect r{static_cast<float>(x1), static_cast<float>(y1),
                           static_cast<float>(x2 - x1), static_cast<float>(y2 - y1)};
-        SDL_RenderFillRectF(renderer_, &r);
+        queue_.fill(r, colour);
         return;
     }
     std::array<SDL_Vertex, 4> v{};
     for (std::size_t i = 0; i < 4; ++i) {
         v[i].position = {static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)};
-        v[i].color = {op.colour.r, op.colour.g, op.colour.b, a};
+        v[i].color = colour;
     }
-    const int index[] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), 4, index, 6);
+    constexpr std::array<int, 6> index{0, 1, 2, 0, 2, 3};
+    queue_.geometry(v, index);
 }
 
 void sdl_canvas::ring(const ring_op& op) {
@@ -194,11 +204,12 @@ void sdl_canvas::ring(const ring_op& op) {
         const std::array<int, 6> quad{2 * i, 2 * j, 2 * i + 1, 2 * i + 1, 2 * j, 2 * j + 1};
         std::copy(quad.begin(), quad.end(), index.begin() + 6 * i);
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), index.data(),
-                       static_cast<int>(index.size()));
+    queue_.geometry(v, index);
 }
 
 rgb sdl_canvas::pixel(double x, double y) {
+    // What is drawn so far must be on the surface to be read.
+    flush();
     const point p = xf_.to_pixels(x, y);
     const int px = static_cast<int>(std::floor(p.x)), py = static_cast<int>(std::floor(p.y));
     const screen_layout& l = xf_.layout();
@@ -210,8 +221,12 @@ rgb sdl_canvas::pixel(double x, double y) {
             static_cast<std::uint8_t>(value)};
 }
 
+void sdl_canvas::flush() {
+    queue_.flush(renderer_, turned_ ? &*turned_ : nullptr);
+}
+
 void sdl_canvas::end_frame() {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    flush();
     if (show_banner_area_ && banner_.shown()) {
         const auto& b = *banner_.shown();
         const screen_layout& l = xf_.layout();
@@ -229,6 +244,7 @@ void sdl_canvas::end_frame() {
         }
     }
     texts_.end_frame();
+    if (turned_) turned_->end_frame();
 }
 
 } // namespace sky

@@ -9,8 +9,10 @@
 #include <optional>
 
 #include "platform/runtime/canvas.hpp"
+#include "platform/sdl/draw_queue.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/text_cache.hpp"
+#include "platform/sdl/turned_copy.hpp"
 #include "platform/services/banner.hpp"
 #include "platform/window/view_transform.hpp"
 
@@ -53,9 +55,10 @@ class sdl_canvas final : public canvas_backend {
     void restore_target();
 
   private:
-    void copy(SDL_Texture* texture, const SDL_Rect& src, double width, double height,
-              double origin_x, double origin_y, double x, double y, double xscale, double yscale,
-              double angle, bool opaque = false);
+    // Draws what is queued.
+    void flush();
+    void copy(texture_copy c, double width, double height, double origin_x, double origin_y,
+              double x, double y, double xscale, double yscale, double angle);
 
     SDL_Renderer* renderer_;
     bool own_target_;
@@ -73,6 +76,10 @@ class sdl_canvas final : public canvas_backend {
     int steady_frames_ = 0;
     int out_width_ = 0, out_height_ = 0; // this frame's surface, in pixels
     bool views_shown_ = false;
+    // The frame's draws until it is shown or read.
+    draw_queue queue_;
+    // Only on the software renderer; a GPU turns pictures for free.
+    std::optional<turned_copies> turned_;
 };
 
 } // namespace sky

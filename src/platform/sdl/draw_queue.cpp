@@ -1,0 +1,240 @@
+#include "platform/sdl/draw_queue.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/sdl/turned_copy.hpp"
+
+namespace sky {
+
+namespace {
+
+// Enough for the backdrop, its tiles, the floor and a panel or two; covers
+// beyond these are ignored, which only costs a draw that could be skipped.
+constexpr std::size_t max_covers = 32;
+
+bool empty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x1 = std::max(a.x, b.x), y1 = std::max(a.y, b.y);
+    const int x2 = std::min(a.x + a.w, b.x + b.w), y2 = std::min(a.y + a.h, b.y + b.h);
+    return {x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1)};
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The whole pixels a float rectangle may touch, a pixel wider each way for
+// the renderers' rounding.
+SDL_Rect outer_pixels(float left, float top, float right, float bottom) {
+    const int x1 = static_cast<int>(std::floor(left)) - 1;
+    const int y1 = static_cast<int>(std::floor(top)) - 1;
+    const int x2 = static_cast<int>(std::ceil(right)) + 1;
+    const int y2 = static_cast<int>(std::ceil(bottom)) + 1;
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+bool whole(float v) {
+    return v == std::floor(v);
+}
+
+// A rectangle whose edges are whole pixels: every renderer fills exactly it.
+bool on_pixels(const SDL_FRect& r) {
+    return whole(r.x) && whole(r.y) && whole(r.w) && whole(r.h);
+}
+
+SDL_Rect to_rect(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+            static_cast<int>(r.h)};
+}
+
+} // namespace
+
+bool covered(const SDL_Rect& r, std::span<const SDL_Rect> covers) {
+    if (empty(r)) return true;
+    for (const SDL_Rect& c : covers)
+        if (contains(c, r)) return true;
+    // What is left of `r` after each cover takes its part, as at most
+    // `cap` pieces; each cut leaves up to four.
+    constexpr std::size_t cap = 64;
+    std::array<SDL_Rect, cap> pieces{}, next{};
+    std::size_t count = 1;
+    pieces[0] = r;
+    for (const SDL_Rect& c : covers) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const SDL_Rect& p = pieces[i];
+            const SDL_Rect in = intersect(p, c);
+            if (empty(in)) {
+                if (n == cap) return false;
+                next[n++] = p;
+                continue;
+            }
+            const std::array<SDL_Rect, 4> rest{
+                SDL_Rect{p.x, p.y, p.w, in.y - p.y},                           // above
+                SDL_Rect{p.x, in.y + in.h, p.w, p.y + p.h - (in.y + in.h)},    // below
+                SDL_Rect{p.x, in.y, in.x - p.x, in.h},                         // left
+                SDL_Rect{in.x + in.w, in.y, p.x + p.w - (in.x + in.w), in.h}}; // right
+            for (const SDL_Rect& s : rest) {
+                if (empty(s)) continue;
+                if (n == cap) return false;
+                next[n++] = s;
+            }
+        }
+        if (n == 0) return true;
+        pieces.swap(next);
+        count = n;
+    }
+    return false;
+}
+
+draw_queue::draw_queue() {
+    // What a busy frame holds, so a steady game never allocates here.
+    ops_.reserve(256);
+    vertices_.reserve(1024);
+    indices_.reserve(2048);
+    covers_.reserve(max_covers);
+}
+
+void draw_queue::begin_frame(int width, int height) {
+    width_ = width;
+    height_ = height;
+    clip_ = {0, 0, width, height};
+}
+
+void draw_queue::set_clip(const SDL_Rect* clip) {
+    const SDL_Rect all{0, 0, width_, height_};
+    clip_ = clip ? intersect(*clip, all) : all;
+}
+
+void draw_queue::add(op o) {
+    o.clip = clip_;
+    ops_.push_back(o);
+}
+
+void draw_queue::clear() {
+    op o;
+    o.what = kind::clear;
+    add(o);
+    // SDL clears past any clip.
+    ops_.back().clip = ops_.back().bounds = ops_.back().cover = {0, 0, width_, height_};
+}
+
+void draw_queue::copy(const texture_copy& c) {
+    op o;
+    o.what = kind::copy;
+    o.copy = c;
+    const SDL_FRect& d = c.dst;
+    if (c.angle == 0) {
+        o.bounds = outer_pixels(d.x, d.y, d.x + d.w, d.y + d.h);
+        if (c.opaque && on_pixels(d)) o.cover = to_rect(d);
+    } else {
+        const SDL_Rect box = turned_box(to_rect(d), c.angle, c.centre);
+        o.bounds = {box.x - 1, box.y - 1, box.w + 2, box.h + 2};
+    }
+    add(o);
+}
+
+void draw_queue::fill(const SDL_FRect& r, SDL_Color colour) {
+    op o;
+    o.what = kind::fill;
+    o.rect = r;
+    o.colour = colour;
+    o.bounds = outer_pixels(r.x, r.y, r.x + r.w, r.y + r.h);
+    if (colour.a == 255 && on_pixels(r)) o.cover = to_rect(r);
+    add(o);
+}
+
+void draw_queue::geometry(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    if (vertices.empty()) return;
+    op o;
+    o.what = kind::geometry;
+    o.first_vertex = static_cast<int>(vertices_.size());
+    o.vertex_count = static_cast<int>(vertices.size());
+    o.first_index = static_cast<int>(indices_.size());
+    o.index_count = static_cast<int>(indices.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+    float x1 = vertices[0].position.x, x2 = x1, y1 = vertices[0].position.y, y2 = y1;
+    for (const SDL_Vertex& v : vertices) {
+        x1 = std::min(x1, v.position.x);
+        x2 = std::max(x2, v.position.x);
+        y1 = std::min(y1, v.position.y);
+        y2 = std::max(y2, v.position.y);
+    }
+    o.bounds = outer_pixels(x1, y1, x2, y2);
+    add(o);
+}
+
+// From the last draw back: a draw is hidden when what it may touch lies
+// wholly under opaque draws that come after it.
+void draw_queue::mark_hidden() {
+    covers_.clear();
+    hidden_ = 0;
+    for (auto it = ops_.rbegin(); it != ops_.rend(); ++it) {
+        op& o = *it;
+        const SDL_Rect seen = intersect(o.bounds, o.clip);
+        o.hidden = covered(seen, covers_);
+        if (o.hidden) {
+            ++hidden_;
+            continue;
+        }
+        const SDL_Rect cover = intersect(o.cover, o.clip);
+        if (!empty(cover) && covers_.size() < max_covers) covers_.push_back(cover);
+    }
+}
+
+void draw_queue::flush(SDL_Renderer* renderer, turned_copies* turned) {
+    mark_hidden();
+    const SDL_Rect all{0, 0, width_, height_};
+    SDL_Rect clip{-1, -1, -1, -1};
+    auto set_clip = [&](const SDL_Rect& c) {
+        if (c.x == clip.x && c.y == clip.y && c.w == clip.w && c.h == clip.h) return;
+        clip = c;
+        const bool whole_surface = contains(c, all);
+        SDL_RenderSetClipRect(renderer, whole_surface ? nullptr : &c);
+    };
+    for (const op& o : ops_) {
+        if (o.hidden) continue;
+        set_clip(o.clip);
+        switch (o.what) {
+        case kind::clear:
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            break;
+        case kind::fill:
+            SDL_SetRenderDrawColor(renderer, o.colour.r, o.colour.g, o.colour.b, o.colour.a);
+            SDL_RenderFillRectF(renderer, &o.rect);
+            break;
+        case kind::geometry:
+            SDL_RenderGeometry(renderer, nullptr, vertices_.data() + o.first_vertex, o.vertex_count,
+                               indices_.data() + o.first_index, o.index_count);
+            break;
+        case kind::copy: {
+            const texture_copy& c = o.copy;
+            SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
+            SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+            if (c.angle == 0 && c.flip == SDL_FLIP_NONE) {
+                SDL_SetTextureBlendMode(c.texture,
+                                        c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
+            } else if (!turned || !turned->draw(c)) {
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, c.angle, &c.centre, c.flip);
+            }
+            break;
+        }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    ops_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
+} // namespace sky

@@ -1,0 +1,88 @@
+#pragma once
+// A frame's draws, kept until the frame is shown or one of its pixels is
+// read, so that what a later opaque picture hides entirely is never drawn:
+// the clear under a full-screen backdrop, a backdrop under the tiles that
+// scroll over it. Each full-screen copy skipped is a pass over every pixel
+// saved, which on the software renderer is most of a frame.
+//
+// The queue owns no texture: every texture it names must live until the
+// next flush().
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <SDL.h>
+
+namespace sky {
+
+class turned_copies;
+
+// True when `r` lies wholly within the union of `covers`. Gives up (false)
+// rather than grow without bound on many small covers.
+bool covered(const SDL_Rect& r, std::span<const SDL_Rect> covers);
+
+// A copy of part of a texture, placed as SDL_RenderCopyExF places it.
+struct texture_copy {
+    SDL_Texture* texture = nullptr;
+    // Tells two pictures apart that reuse one texture's address (the
+    // image's scale); only turned copies in software look at it.
+    double version = 0;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    double angle = 0; // clockwise on screen, degrees; 0 for a straight copy
+    SDL_FPoint centre{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_Color mod{255, 255, 255, 255};
+    // Every pixel of the source is opaque and drawn as it is, without
+    // blending: a straight copy then hides what lies under it.
+    bool opaque = false;
+};
+
+class draw_queue {
+  public:
+    draw_queue();
+
+    // The size of the surface drawn on, in pixels.
+    void begin_frame(int width, int height);
+    // The pixels later draws may touch; nullptr for the whole surface.
+    void set_clip(const SDL_Rect* clip);
+    // The whole surface black, whatever the clip.
+    void clear();
+    void copy(const texture_copy& c);
+    void fill(const SDL_FRect& r, SDL_Color colour);
+    void geometry(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+
+    // Draws, in order, what is not hidden, and empties the queue. Turned
+    // copies go through `turned` when given, else through SDL.
+    void flush(SDL_Renderer* renderer, turned_copies* turned);
+
+    std::size_t size() const { return ops_.size(); }
+    // Draws left out by the last flush because later ones hid them.
+    std::size_t hidden() const { return hidden_; }
+
+  private:
+    enum class kind : std::uint8_t { clear, copy, fill, geometry };
+    struct op {
+        kind what = kind::clear;
+        bool hidden = false;
+        SDL_Rect clip{};   // already within the surface
+        SDL_Rect bounds{}; // every pixel it may touch
+        SDL_Rect cover{};  // pixels it surely makes opaque; empty if none
+        texture_copy copy;
+        SDL_FRect rect{};
+        SDL_Color colour{};
+        int first_vertex = 0, vertex_count = 0, first_index = 0, index_count = 0;
+    };
+    void add(op o);
+    void mark_hidden();
+
+    int width_ = 0, height_ = 0;
+    SDL_Rect clip_{};
+    std::vector<op> ops_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<SDL_Rect> covers_;
+    std::size_t hidden_ = 0;
+};
+
+} // namespace sky

@@ -1,0 +1,78 @@
+#pragma once
+// Turned and mirrored pictures on SDL's software renderer, drawn by our own
+// sampler. SDL's own way makes and frees three surfaces for every turned copy
+// and stretches, turns and blends in three passes; here a picture's pixels are
+// read once, each turned copy is sampled straight into one reused streaming
+// texture and blended from there. Sampling matches SDL's: bilinear on the
+// colours as they are, and exact pixels for quarter turns.
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/sdl/draw_queue.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace sky {
+
+// The pixels a rectangle `dst` covers once turned `angle` degrees clockwise
+// about `centre` (from its top-left), as SDL turns it.
+SDL_Rect turned_box(const SDL_Rect& dst, double angle, SDL_FPoint centre);
+
+// ARGB pixels, rows `pitch` pixels apart.
+struct pixel_view {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0, pitch = 0;
+};
+struct pixel_target {
+    std::uint32_t* pixels = nullptr;
+    int pitch = 0;
+};
+
+// Turns `from` (the picture at the size it is drawn at) `angle` degrees
+// clockwise about `centre` and mirrors it by `flip`, as SDL_RenderCopyEx
+// would, into `out`, which holds turned_box() of it. Pixels outside the
+// turned picture become transparent.
+void sample_turned(const pixel_view& from, double angle, SDL_FPoint centre, SDL_RendererFlip flip,
+                   pixel_target out);
+
+class turned_copies {
+  public:
+    explicit turned_copies(SDL_Renderer* renderer);
+
+    // Draws a turned or mirrored copy; false when it cannot (its pixels
+    // cannot be read), and SDL should.
+    bool draw(const texture_copy& c);
+    // Lets go of the pixels of pictures not turned for a few seconds.
+    void end_frame();
+
+  private:
+    struct source {
+        std::vector<std::uint32_t> pixels;
+        int width = 0, height = 0;
+        double version = 0;
+        std::int64_t last_used = 0;
+    };
+    // A part of a picture stretched to w x h, kept while it is drawn so.
+    struct stretch {
+        std::vector<std::uint32_t> pixels;
+        std::int64_t last_used = 0;
+    };
+    using stretch_key = std::tuple<SDL_Texture*, double, int, int, int, int, int, int>;
+    const source* pixels_of(SDL_Texture* texture, double version);
+    const std::vector<std::uint32_t>* stretched(const texture_copy& c, const source& s, int w,
+                                                int h);
+    SDL_Texture* scratch(int width, int height);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<SDL_Texture*, source> sources_;
+    std::map<stretch_key, stretch> stretches_;
+    texture_ptr scratch_;
+    int scratch_width_ = 0, scratch_height_ = 0;
+    std::int64_t frame_ = 0;
+};
+
+} // namespace sky

@@ -1,0 +1,160 @@
+// The frame's draw queue leaves out only what later opaque draws hide: the
+// frame it draws is the one drawn without it, pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/sdl/draw_queue.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace sky {
+namespace {
+
+TEST(draw_queue, a_rectangle_is_covered_only_when_no_pixel_of_it_is_left) {
+    struct cover_case {
+        const char* what;
+        SDL_Rect r;
+        std::vector<SDL_Rect> covers;
+        bool covered;
+    };
+    const cover_case cases[] = {
+        {"inside one", {10, 10, 5, 5}, {{0, 0, 20, 20}}, true},
+        {"the same rectangle", {0, 0, 20, 20}, {{0, 0, 20, 20}}, true},
+        {"two halves side by side",
+         {0, 0, 480, 800},
+         {{-348, 0, 480, 800}, {132, 0, 480, 800}},
+         true},
+        {"a column left between them",
+         {0, 0, 480, 800},
+         {{-348, 0, 480, 800}, {133, 0, 480, 800}},
+         false},
+        {"four quarters",
+         {0, 0, 10, 10},
+         {{0, 0, 5, 5}, {5, 0, 5, 5}, {0, 5, 5, 5}, {5, 5, 5, 5}},
+         true},
+        {"three quarters", {0, 0, 10, 10}, {{0, 0, 5, 5}, {5, 0, 5, 5}, {0, 5, 5, 5}}, false},
+        {"a pixel past the edge", {0, 0, 21, 20}, {{0, 0, 20, 20}}, false},
+        {"no covers", {0, 0, 1, 1}, {}, false},
+        {"nothing to cover", {5, 5, 0, 3}, {}, true},
+    };
+    for (const cover_case& c : cases)
+        EXPECT_EQ(covered(c.r, c.covers), c.covered) << c.what;
+}
+
+constexpr int width = 64, height = 48;
+
+class queue_fixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        surface.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+        backdrop = flat(width, height, 0xff3060a0);
+        tile = flat(width / 2, height, 0xff80c040);
+        glass = flat(16, 16, 0x80ff0000);
+    }
+    texture_ptr flat(int w, int h, Uint32 colour) {
+        texture_ptr t(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, w, h));
+        std::vector<Uint32> px(static_cast<std::size_t>(w * h), colour);
+        SDL_UpdateTexture(t.get(), nullptr, px.data(), w * 4);
+        return t;
+    }
+    static texture_copy at(SDL_Texture* t, int x, int y, bool opaque) {
+        texture_copy c;
+        c.texture = t;
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        c.src = {0, 0, w, h};
+        c.dst = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                 static_cast<float>(h)};
+        c.opaque = opaque;
+        return c;
+    }
+    std::vector<Uint32> pixels() {
+        std::vector<Uint32> out(width * height);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                       out.data(), width * 4),
+                  0);
+        return out;
+    }
+    // Draws the queued frame, then the same draws one by one with nothing
+    // left out, and gives both pictures.
+    std::pair<std::vector<Uint32>, std::vector<Uint32>>
+    queued_and_direct(const std::vector<std::pair<std::optional<SDL_Rect>, texture_copy>>& draws) {
+        queue.begin_frame(width, height);
+        queue.clear();
+        for (const auto& [clip, c] : draws) {
+            queue.set_clip(clip ? &*clip : nullptr);
+            queue.copy(c);
+        }
+        queue.flush(renderer.get(), nullptr);
+        auto queued = pixels();
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        for (const auto& [clip, c] : draws) {
+            SDL_RenderSetClipRect(renderer.get(), clip ? &*clip : nullptr);
+            SDL_SetTextureBlendMode(c.texture, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyF(renderer.get(), c.texture, &c.src, &c.dst);
+        }
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        return {std::move(queued), pixels()};
+    }
+
+    surface_ptr surface;
+    renderer_ptr renderer;
+    texture_ptr backdrop, tile, glass;
+    draw_queue queue;
+};
+
+TEST_F(queue_fixture, hidden_draws_are_left_out_and_the_frame_is_unchanged) {
+    struct frame_case {
+        const char* what;
+        std::vector<std::pair<std::optional<SDL_Rect>, texture_copy>> draws;
+        std::size_t hidden;
+    };
+    const SDL_Rect left_half{0, 0, width / 2, height};
+    const frame_case cases[] = {
+        {"a backdrop hides the clear",
+         {{std::nullopt, at(backdrop.get(), 0, 0, true)},
+          {std::nullopt, at(glass.get(), 10, 10, false)}},
+         1},
+        {"two tiles hide the backdrop and the clear",
+         {{std::nullopt, at(backdrop.get(), 0, 0, true)},
+          {std::nullopt, at(tile.get(), -20, 0, true)},
+          {std::nullopt, at(tile.get(), 12, 0, true)},
+          {std::nullopt, at(tile.get(), 44, 0, true)}},
+         2},
+        {"a see-through picture hides nothing",
+         {{std::nullopt, at(backdrop.get(), 0, 0, true)},
+          {std::nullopt, at(backdrop.get(), 0, 0, false)}},
+         1},
+        {"tiles a pixel apart leave the backdrop",
+         {{std::nullopt, at(backdrop.get(), 0, 0, true)},
+          {std::nullopt, at(tile.get(), 0, 0, true)},
+          {std::nullopt, at(tile.get(), width / 2 + 1, 0, true)}},
+         1},
+        {"a backdrop clipped to half the screen hides only that half",
+         {{std::nullopt, at(glass.get(), 40, 10, false)},
+          {left_half, at(backdrop.get(), 0, 0, true)},
+          {std::nullopt, at(glass.get(), 4, 4, false)}},
+         0},
+        {"a picture under a clipped backdrop's half goes",
+         {{std::nullopt, at(glass.get(), 4, 10, false)},
+          {left_half, at(backdrop.get(), 0, 0, true)}},
+         1},
+    };
+    for (const frame_case& c : cases) {
+        auto [queued, direct] = queued_and_direct(c.draws);
+        EXPECT_EQ(queued, direct) << c.what;
+        EXPECT_EQ(queue.hidden(), c.hidden) << c.what;
+        EXPECT_EQ(queue.size(), 0u) << c.what << ": the queue empties";
+    }
+}
+
+} // namespace
+} // namespace sky

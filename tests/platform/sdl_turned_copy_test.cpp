@@ -1,0 +1,153 @@
+// Turned and mirrored copies drawn by our own sampler on the software
+// renderer land where SDL's own would: the same pixels for quarter turns and
+// mirrors, the same picture within the smoothing of an edge at other angles.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/turned_copy.hpp"
+
+namespace sky {
+namespace {
+
+constexpr int side = 96;
+
+class turned_fixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        // Every pixel its own colour, so a pixel out of place shows; a
+        // half-transparent column, so blending shows too.
+        constexpr int w = 14, h = 9;
+        std::vector<Uint32> px(w * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const Uint32 a = x == 3 ? 0x80 : 0xff;
+                px[y * w + x] = a << 24 | static_cast<Uint32>(x * 18) << 16 |
+                                static_cast<Uint32>(y * 28) << 8 |
+                                static_cast<Uint32>((x * 7 + y * 13) % 256);
+            }
+        picture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, w, h));
+        ASSERT_TRUE(picture) << SDL_GetError();
+        SDL_UpdateTexture(picture.get(), nullptr, px.data(), w * 4);
+        SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeLinear);
+        turned.emplace(renderer.get());
+    }
+    void TearDown() override {
+        turned.reset();
+        picture.reset();
+        renderer.reset();
+    }
+
+    void clear() {
+        SDL_SetRenderDrawColor(renderer.get(), 20, 40, 60, 255);
+        SDL_RenderClear(renderer.get());
+    }
+    std::vector<Uint32> pixels() {
+        std::vector<Uint32> out(side * side);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                       out.data(), side * 4),
+                  0);
+        return out;
+    }
+    // The frame as SDL draws the copy, then as ours does.
+    std::pair<std::vector<Uint32>, std::vector<Uint32>> both(const texture_copy& c) {
+        clear();
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+        SDL_RenderCopyExF(renderer.get(), c.texture, &c.src, &c.dst, c.angle, &c.centre, c.flip);
+        auto theirs = pixels();
+        clear();
+        EXPECT_TRUE(turned->draw(c));
+        return {std::move(theirs), pixels()};
+    }
+
+    surface_ptr surface;
+    renderer_ptr renderer;
+    texture_ptr picture;
+    std::optional<turned_copies> turned;
+};
+
+int channel_gap(Uint32 a, Uint32 b) {
+    int worst = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xff) -
+                                         static_cast<int>((b >> shift) & 0xff)));
+    return worst;
+}
+
+std::string first_difference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    for (int i = 0; i < side * side; ++i)
+        if (a[i] != b[i])
+            return "at (" + std::to_string(i % side) + ", " + std::to_string(i / side) + ")";
+    return "none";
+}
+
+TEST_F(turned_fixture, quarter_turns_and_mirrors_give_sdls_own_pixels) {
+    struct turn_case {
+        double angle;
+        SDL_FPoint centre;
+        SDL_RendererFlip flip;
+    };
+    const turn_case cases[] = {
+        {90, {7, 4.5f}, SDL_FLIP_NONE},       {180, {7, 4.5f}, SDL_FLIP_NONE},
+        {270, {7, 4.5f}, SDL_FLIP_NONE},      {-90, {7, 4.5f}, SDL_FLIP_NONE},
+        {90, {0, 0}, SDL_FLIP_NONE},          {90, {3.25f, 6.75f}, SDL_FLIP_NONE},
+        {180, {14, 9}, SDL_FLIP_NONE},        {270, {2.5f, 1}, SDL_FLIP_NONE},
+        {0, {7, 4.5f}, SDL_FLIP_HORIZONTAL},  {0, {7, 4.5f}, SDL_FLIP_VERTICAL},
+        {90, {7, 4.5f}, SDL_FLIP_HORIZONTAL}, {180, {5, 2}, SDL_FLIP_VERTICAL},
+    };
+    for (const turn_case& t : cases) {
+        texture_copy c;
+        c.texture = picture.get();
+        c.src = {0, 0, 14, 9};
+        c.dst = {30, 40, 14, 9};
+        c.angle = t.angle;
+        c.centre = t.centre;
+        c.flip = t.flip;
+        c.mod = {255, 200, 100, 230};
+        auto [theirs, ours] = both(c);
+        EXPECT_EQ(theirs, ours) << "turn " << t.angle << ", centre " << t.centre.x << ","
+                                << t.centre.y << ", flip " << t.flip << ": first difference "
+                                << first_difference(theirs, ours);
+    }
+}
+
+TEST_F(turned_fixture, other_turns_give_sdls_pixels_and_a_stretch_differs_only_at_edges) {
+    const double angles[] = {30, 137.5, -61, 359.5, 89.99};
+    for (const double angle : angles)
+        for (const bool stretched : {false, true}) {
+            texture_copy c;
+            c.texture = picture.get();
+            c.src = {0, 0, 14, 9};
+            c.dst = {30, 30, stretched ? 28.0f : 14.0f, stretched ? 27.0f : 9.0f};
+            c.angle = angle;
+            c.centre = {c.dst.w / 2 - 0.25f, c.dst.h / 2};
+            c.mod = {255, 255, 255, 200};
+            auto [theirs, ours] = both(c);
+            if (!stretched) {
+                EXPECT_EQ(theirs, ours)
+                    << "turn " << angle << ": first difference " << first_difference(theirs, ours);
+                continue;
+            }
+            // Our stretch smooths a little differently from SDL's: a visible
+            // difference only where colours change from pixel to pixel.
+            int far = 0, changed = 0;
+            for (int i = 0; i < side * side; ++i) {
+                if (theirs[i] != theirs[0]) ++changed;
+                if (channel_gap(theirs[i], ours[i]) > 48) ++far;
+            }
+            EXPECT_GT(changed, 600) << "turn " << angle;
+            EXPECT_LT(far, changed / 6) << "turn " << angle;
+        }
+}
+
+} // namespace
+} // namespace sky
