@@ -2,14 +2,18 @@
 // typical scene (backdrop, floor, three walls, the layered character, the
 // HUD), beside a bare loop that only clears and presents at the same size.
 // Each run is 900 frames; the median and the 99th percentile per frame are
-// reported as counters (microseconds of this thread's CPU time).
+// reported as counters (microseconds of this thread's CPU time), and for the
+// game the heap allocations a frame makes once the first second has passed:
+// ours (operator new) and SDL's own, with their bytes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "alloc_count.hpp"
 #include "assets/sprite_table.hpp"
 #include "platform/runtime/world_host.hpp"
 #include "platform/sdl/sdl_platform.hpp"
@@ -18,6 +22,9 @@ namespace sky {
 namespace {
 
 constexpr int frames_per_run = 900;
+// Frames drawn before allocations count: the first draws of each picture
+// and text make what later frames reuse.
+constexpr int warm_frames = 30;
 
 double thread_cpu_us() {
     timespec t{};
@@ -68,6 +75,7 @@ void report(benchmark::State& state, std::vector<double>& times) {
 }
 
 std::unique_ptr<sdl_platform> open_surface(benchmark::State& state) {
+    bench::count_sdl_allocations();
     sdl_options o;
     o.headless_offscreen = true;
     o.width = static_cast<int>(state.range(0));
@@ -93,11 +101,22 @@ void game_frame(benchmark::State& state) {
     w.create<play_scene>(0, 0);
     std::vector<double> times;
     times.reserve(frames_per_run);
+    std::optional<bench::alloc_counter> allocs;
+    int frame = 0;
     for (auto _ : state) {
+        if (frame++ == warm_frames) allocs.emplace();
         const double start = thread_cpu_us();
         world_host(w).advance();
         p->present();
         times.push_back(thread_cpu_us() - start);
+    }
+    if (allocs) {
+        const bench::alloc_counts n = allocs->counts();
+        const double counted = frame - warm_frames;
+        state.counters["news_per_frame"] = static_cast<double>(n.news) / counted;
+        state.counters["new_bytes_per_frame"] = static_cast<double>(n.new_bytes) / counted;
+        state.counters["sdl_allocs_per_frame"] = static_cast<double>(n.sdl) / counted;
+        state.counters["sdl_bytes_per_frame"] = static_cast<double>(n.sdl_bytes) / counted;
     }
     report(state, times);
 }

@@ -70,5 +70,24 @@ TEST_F(text_fixture, strings_not_drawn_for_three_seconds_are_let_go) {
     EXPECT_GE(cache->size(), 2u);
 }
 
+TEST_F(text_fixture, a_shadowed_text_keeps_one_texture_per_tint_and_finds_it_by_any_copy) {
+    // The score's black shadow and its white face: two textures, each the
+    // same one frame after frame, found from a string built anew each time.
+    text_texture* shadow = cache->get("DEVICE RECORD: 1234", font_id::score, halign::left, 1, true);
+    text_texture* face = cache->get("DEVICE RECORD: 1234", font_id::score, halign::left, 1, false);
+    ASSERT_TRUE(shadow && face);
+    EXPECT_NE(shadow->texture.get(), face->texture.get());
+    for (int i = 0; i < 3; ++i) {
+        const std::string again = std::string("DEVICE RECORD: ") + std::to_string(1234);
+        EXPECT_EQ(cache->get(again, font_id::score, halign::left, 1, true), shadow);
+        EXPECT_EQ(cache->get(again, font_id::score, halign::left, 1, false), face);
+        cache->end_frame();
+    }
+    EXPECT_EQ(cache->size(), 2u);
+    // Another alignment or font is another text.
+    EXPECT_NE(cache->get("DEVICE RECORD: 1234", font_id::score, halign::right, 1, false), face);
+    EXPECT_NE(cache->get("DEVICE RECORD: 1234", font_id::xp, halign::left, 1, false), face);
+}
+
 } // namespace
 } // namespace sky

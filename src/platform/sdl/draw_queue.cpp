@@ -55,6 +55,19 @@ SDL_Rect to_rect(const SDL_FRect& r) {
 
 } // namespace
 
+void set_renderer_clip(SDL_Renderer* renderer, const SDL_Rect* clip) {
+    // Only a change reaches SDL: each one costs the software renderer an
+    // allocation.
+    const bool on = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    if (!clip && !on) return;
+    if (clip && on) {
+        SDL_Rect now{};
+        SDL_RenderGetClipRect(renderer, &now);
+        if (now.x == clip->x && now.y == clip->y && now.w == clip->w && now.h == clip->h) return;
+    }
+    SDL_RenderSetClipRect(renderer, clip);
+}
+
 bool covered(const SDL_Rect& r, std::span<const SDL_Rect> covers) {
     if (empty(r)) return true;
     for (const SDL_Rect& c : covers)
@@ -196,8 +209,7 @@ void draw_queue::flush(SDL_Renderer* renderer, turned_copies* turned) {
     auto set_clip = [&](const SDL_Rect& c) {
         if (c.x == clip.x && c.y == clip.y && c.w == clip.w && c.h == clip.h) return;
         clip = c;
-        const bool whole_surface = contains(c, all);
-        SDL_RenderSetClipRect(renderer, whole_surface ? nullptr : &c);
+        set_renderer_clip(renderer, contains(c, all) ? nullptr : &c);
     };
     for (const op& o : ops_) {
         if (o.hidden) continue;
@@ -231,7 +243,7 @@ void draw_queue::flush(SDL_Renderer* renderer, turned_copies* turned) {
         }
         }
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
+    set_renderer_clip(renderer, nullptr);
     ops_.clear();
     vertices_.clear();
     indices_.clear();

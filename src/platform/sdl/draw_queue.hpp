@@ -17,6 +17,9 @@ namespace sky {
 
 class turned_copies;
 
+// SDL_RenderSetClipRect, when the clip changes.
+void set_renderer_clip(SDL_Renderer* renderer, const SDL_Rect* clip);
+
 // True when `r` lies wholly within the union of `covers`. Gives up (false)
 // rather than grow without bound on many small covers.
 bool covered(const SDL_Rect& r, std::span<const SDL_Rect> covers);

@@ -75,7 +75,7 @@ void sdl_canvas::begin_frame() {
             raster_scale_ = scale;
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    set_renderer_clip(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     queue_.begin_frame(w, h);
     queue_.clear();
@@ -141,7 +141,8 @@ void sdl_canvas::image(const image_op& op) {
 void sdl_canvas::text(const text_op& op) {
     const Uint8 a = alpha_byte(op.alpha);
     if (a == 0) return;
-    text_texture* t = texts_.get(op.text, op.font, op.h, raster_scale_);
+    const bool tinted = (op.colour.r & op.colour.g & op.colour.b) != 255;
+    text_texture* t = texts_.get(op.text, op.font, op.h, raster_scale_, tinted);
     if (!t) return;
     const double w = t->width / raster_scale_, h = t->height / raster_scale_;
     const double ox = op.h == halign::left ? 0 : op.h == halign::center ? w / 2 : w;

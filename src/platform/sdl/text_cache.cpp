@@ -28,11 +28,13 @@ TTF_Font* text_cache::font(font_id f, int pixels) {
     return slot.get();
 }
 
-text_texture* text_cache::get(std::string_view text, font_id f, halign h, double scale) {
+text_texture* text_cache::get(std::string_view text, font_id f, halign h, double scale,
+                              bool tinted) {
     if (text.empty()) return nullptr;
     const int pixels = font_pixels(f, scale);
-    auto key = std::make_tuple(std::string(text), f, pixels, h);
-    if (auto it = texts_.find(key); it != texts_.end()) {
+    // Looked up by a view of the caller's text: a text drawn again costs no
+    // allocation.
+    if (auto it = texts_.find(key_view{text, f, pixels, h, tinted}); it != texts_.end()) {
         it->second.last_used = frame_;
         return &it->second;
     }
@@ -41,15 +43,16 @@ text_texture* text_cache::get(std::string_view text, font_id f, halign h, double
     TTF_SetFontWrappedAlign(ttf, h == halign::left     ? TTF_WRAPPED_ALIGN_LEFT
                                  : h == halign::center ? TTF_WRAPPED_ALIGN_CENTER
                                                        : TTF_WRAPPED_ALIGN_RIGHT);
+    std::string owned(text);
     // A wrap length of 0 breaks lines at '\n' only.
-    surface_ptr surface(TTF_RenderUTF8_Blended_Wrapped(ttf, std::get<0>(key).c_str(),
-                                                       SDL_Color{255, 255, 255, 255}, 0));
+    surface_ptr surface(
+        TTF_RenderUTF8_Blended_Wrapped(ttf, owned.c_str(), SDL_Color{255, 255, 255, 255}, 0));
     if (!surface) return nullptr; // e.g. a text of line breaks only: nothing to see
     texture_ptr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    text_texture& t = texts_[std::move(key)];
+    text_texture& t = texts_[key{std::move(owned), f, pixels, h, tinted}];
     t.texture = std::move(texture);
     t.width = surface->w;
     t.height = surface->h;

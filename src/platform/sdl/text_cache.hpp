@@ -27,8 +27,11 @@ class text_cache {
     // False, with the reason, when the font cannot be opened.
     bool check(std::string& error);
     // The text in `f` at `scale` pixels per unit; lines break at '\n' and are
-    // aligned among themselves by `h`. nullptr for an empty text.
-    text_texture* get(std::string_view text, font_id f, halign h, double scale);
+    // aligned among themselves by `h`. nullptr for an empty text. A text
+    // drawn both tinted and white (a shadow) gets a texture for each: SDL's
+    // software renderer allocates each time a texture's tint comes or goes.
+    text_texture* get(std::string_view text, font_id f, halign h, double scale,
+                      bool tinted = false);
     // Forgets strings unused for a few seconds (a counting score makes many).
     void end_frame();
     std::size_t size() const { return texts_.size(); }
@@ -40,7 +43,33 @@ class text_cache {
     SDL_Renderer* renderer_;
     std::filesystem::path font_file_;
     std::map<std::pair<font_id, int>, font_ptr> fonts_;
-    std::map<std::tuple<std::string, font_id, int, halign>, text_texture> texts_;
+    // Stored with its own string, looked up by a view of the caller's, so a
+    // text drawn again costs no allocation.
+    struct key_view {
+        std::string_view text;
+        font_id font;
+        int pixels;
+        halign h;
+        bool tinted;
+        auto tie() const { return std::tie(text, font, pixels, h, tinted); }
+    };
+    struct key {
+        std::string text;
+        font_id font;
+        int pixels;
+        halign h;
+        bool tinted;
+        key_view view() const { return {text, font, pixels, h, tinted}; }
+    };
+    struct key_order {
+        using is_transparent = void;
+        static key_view v(const key& k) { return k.view(); }
+        static key_view v(const key_view& k) { return k; }
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return v(a).tie() < v(b).tie();
+        }
+    };
+    std::map<key, text_texture, key_order> texts_;
     std::int64_t frame_ = 0;
     std::string error_;
 };

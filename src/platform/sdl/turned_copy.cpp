@@ -202,20 +202,21 @@ const turned_copies::source* turned_copies::pixels_of(SDL_Texture* texture, doub
     return &(sources_[texture] = std::move(s));
 }
 
-SDL_Texture* turned_copies::scratch(int width, int height) {
-    if (!scratch_ || width > scratch_width_ || height > scratch_height_) {
+SDL_Texture* turned_copies::scratch(int kind, int width, int height) {
+    scratch_texture& s = scratch_[static_cast<std::size_t>(kind)];
+    if (!s.texture || width > s.width || height > s.height) {
         // Grown a little past the need, so a picture turning does not
         // remake it each time its box widens by a pixel.
-        const int w = std::max(width + width / 4, scratch_width_);
-        const int h = std::max(height + height / 4, scratch_height_);
-        scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, w, h));
-        if (!scratch_) return nullptr;
-        scratch_width_ = w;
-        scratch_height_ = h;
-        SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_BLEND);
+        const int w = std::max(width + width / 4, s.width);
+        const int h = std::max(height + height / 4, s.height);
+        s.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, w, h));
+        if (!s.texture) return nullptr;
+        s.width = w;
+        s.height = h;
+        SDL_SetTextureBlendMode(s.texture.get(), SDL_BLENDMODE_BLEND);
     }
-    return scratch_.get();
+    return s.texture.get();
 }
 
 const std::vector<std::uint32_t>* turned_copies::stretched(const texture_copy& c, const source& s,
@@ -271,7 +272,8 @@ bool turned_copies::draw(const texture_copy& c) {
         const std::vector<std::uint32_t>* big = stretched(c, *s, dst.w, dst.h);
         frame = {big->data(), dst.w, dst.h, dst.w};
     }
-    SDL_Texture* out = scratch(box.w, box.h);
+    const bool tinted = (c.mod.r & c.mod.g & c.mod.b) != 255;
+    SDL_Texture* out = scratch((tinted ? 1 : 0) | (c.mod.a != 255 ? 2 : 0), box.w, box.h);
     if (!out) return false;
     const SDL_Rect part{0, 0, box.w, box.h};
     void* pixels = nullptr;

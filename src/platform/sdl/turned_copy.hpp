@@ -5,6 +5,7 @@
 // read once, each turned copy is sampled straight into one reused streaming
 // texture and blended from there. Sampling matches SDL's: bilinear on the
 // colours as they are, and exact pixels for quarter turns.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -65,13 +66,19 @@ class turned_copies {
     const source* pixels_of(SDL_Texture* texture, double version);
     const std::vector<std::uint32_t>* stretched(const texture_copy& c, const source& s, int w,
                                                 int h);
-    SDL_Texture* scratch(int width, int height);
+    SDL_Texture* scratch(int kind, int width, int height);
 
     SDL_Renderer* renderer_;
     std::unordered_map<SDL_Texture*, source> sources_;
     std::map<stretch_key, stretch> stretches_;
-    texture_ptr scratch_;
-    int scratch_width_ = 0, scratch_height_ = 0;
+    // One per kind of tint (colour or not, see-through or not): SDL's
+    // software renderer remakes a texture's blitter, and allocates, each time
+    // its tint changes kind.
+    struct scratch_texture {
+        texture_ptr texture;
+        int width = 0, height = 0;
+    };
+    std::array<scratch_texture, 4> scratch_;
     std::int64_t frame_ = 0;
 };
 
