@@ -7,6 +7,7 @@
 
 #include "platform/sdl/draw_queue.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/turned_copy.hpp"
 
 namespace sky {
 namespace {
@@ -54,12 +55,15 @@ class queue_fixture : public ::testing::Test {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
         backdrop = flat(width, height, 0xff3060a0);
         tile = flat(width / 2, height, 0xff80c040);
-        glass = flat(16, 16, 0x80ff0000);
+        glass = flat(16, 16, 0x80a00000);
     }
     texture_ptr flat(int w, int h, Uint32 colour) {
         texture_ptr t(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STATIC, w, h));
-        std::vector<Uint32> px(static_cast<std::size_t>(w * h), colour);
+        // Each column its own shade, so a copy from the wrong column shows.
+        std::vector<Uint32> px(static_cast<std::size_t>(w * h));
+        for (int i = 0; i < w * h; ++i)
+            px[static_cast<std::size_t>(i)] = colour + static_cast<Uint32>(i % w) * 0x030201u;
         SDL_UpdateTexture(t.get(), nullptr, px.data(), w * 4);
         return t;
     }
@@ -84,14 +88,15 @@ class queue_fixture : public ::testing::Test {
     // Draws the queued frame, then the same draws one by one with nothing
     // left out, and gives both pictures.
     std::pair<std::vector<Uint32>, std::vector<Uint32>>
-    queued_and_direct(const std::vector<std::pair<std::optional<SDL_Rect>, texture_copy>>& draws) {
+    queued_and_direct(const std::vector<std::pair<std::optional<SDL_Rect>, texture_copy>>& draws,
+                      turned_copies* software) {
         queue.begin_frame(width, height);
         queue.clear();
         for (const auto& [clip, c] : draws) {
             queue.set_clip(clip ? &*clip : nullptr);
             queue.copy(c);
         }
-        queue.flush(renderer.get(), nullptr);
+        queue.flush(renderer.get(), software);
         auto queued = pixels();
         SDL_RenderSetClipRect(renderer.get(), nullptr);
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
@@ -148,12 +153,15 @@ TEST_F(queue_fixture, hidden_draws_are_left_out_and_the_frame_is_unchanged) {
           {left_half, at(backdrop.get(), 0, 0, true)}},
          1},
     };
-    for (const frame_case& c : cases) {
-        auto [queued, direct] = queued_and_direct(c.draws);
-        EXPECT_EQ(queued, direct) << c.what;
-        EXPECT_EQ(queue.hidden(), c.hidden) << c.what;
-        EXPECT_EQ(queue.size(), 0u) << c.what << ": the queue empties";
-    }
+    // Also through the software renderer's own ways: tiles split in two.
+    turned_copies software(renderer.get());
+    for (turned_copies* ways : {static_cast<turned_copies*>(nullptr), &software})
+        for (const frame_case& c : cases) {
+            auto [queued, direct] = queued_and_direct(c.draws, ways);
+            EXPECT_EQ(queued, direct) << c.what << (ways ? " (software)" : "");
+            EXPECT_EQ(queue.hidden(), c.hidden) << c.what;
+            EXPECT_EQ(queue.size(), 0u) << c.what << ": the queue empties";
+        }
 }
 
 } // namespace

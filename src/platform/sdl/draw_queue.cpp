@@ -53,6 +53,28 @@ SDL_Rect to_rect(const SDL_FRect& r) {
             static_cast<int>(r.h)};
 }
 
+// SDL's software renderer copies opaque rows with stores that bypass the
+// cache when source and surface rows start on 16 bytes. Rows shorter than
+// the surface's then end in part-filled cache lines, and such a copy (a
+// scrolling tile) runs several times slower than a plain one. Copying the
+// first column that shows on its own moves the rest off that boundary, onto
+// SDL's plain row copy; the pixels are the same.
+void copy_part_rows(SDL_Renderer* renderer, const texture_copy& c, const SDL_Rect& clip) {
+    const SDL_Rect dst = to_rect(c.dst);
+    const SDL_Rect shown = intersect(dst, clip);
+    if (empty(shown)) return;
+    if (shown.w < 2 || c.src.w != dst.w || c.src.h != dst.h) {
+        SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
+        return;
+    }
+    const int sx = c.src.x + shown.x - dst.x, sy = c.src.y + shown.y - dst.y;
+    const SDL_Rect first{sx, sy, 1, shown.h}, rest{sx + 1, sy, shown.w - 1, shown.h};
+    const SDL_Rect first_dst{shown.x, shown.y, 1, shown.h};
+    const SDL_Rect rest_dst{shown.x + 1, shown.y, shown.w - 1, shown.h};
+    SDL_RenderCopy(renderer, c.texture, &first, &first_dst);
+    SDL_RenderCopy(renderer, c.texture, &rest, &rest_dst);
+}
+
 } // namespace
 
 void set_renderer_clip(SDL_Renderer* renderer, const SDL_Rect* clip) {
@@ -234,7 +256,11 @@ void draw_queue::flush(SDL_Renderer* renderer, turned_copies* turned) {
             if (c.angle == 0 && c.flip == SDL_FLIP_NONE) {
                 SDL_SetTextureBlendMode(c.texture,
                                         c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
+                if (turned && c.opaque && on_pixels(c.dst) &&
+                    (c.dst.x > 0 || c.dst.x + c.dst.w < width_))
+                    copy_part_rows(renderer, c, o.clip);
+                else
+                    SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
             } else if (!turned || !turned->draw(c)) {
                 SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                 SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, c.angle, &c.centre, c.flip);

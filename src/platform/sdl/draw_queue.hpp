@@ -55,8 +55,8 @@ class draw_queue {
     void fill(const SDL_FRect& r, SDL_Color colour);
     void geometry(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
-    // Draws, in order, what is not hidden, and empties the queue. Turned
-    // copies go through `turned` when given, else through SDL.
+    // Draws, in order, what is not hidden, and empties the queue. On the
+    // software renderer `turned` draws the turned copies (else SDL does).
     void flush(SDL_Renderer* renderer, turned_copies* turned);
 
     std::size_t size() const { return ops_.size(); }
