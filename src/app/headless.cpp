@@ -130,6 +130,7 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
     }
     if (o.trace) {
         errno = 0;
+        trace.flush();
         trace_file.close(); // the last lines can fail only here
         if (!trace_file) return write_failed(cannot_write_trace(*o.trace, errno));
     }

@@ -1,9 +1,9 @@
 #include "app/json_line.hpp"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 namespace sky {
@@ -19,49 +19,87 @@ constexpr auto needs_escape = [] {
 }();
 } // namespace
 
-void json_line::put(std::string_view s) {
-    std::memcpy(room(s.size()), s.data(), s.size());
-    size_ += s.size();
+void json_line::grow(std::size_t n) {
+    const std::size_t capacity = 2 * (size_ + n);
+    std::unique_ptr<char[]> bigger(new char[capacity]);
+    if (size_ > 0) std::memcpy(bigger.get(), buf_.get(), size_);
+    buf_ = std::move(bigger);
+    capacity_ = capacity;
 }
 
-void json_line::open(char c) {
-    separate();
-    put(c);
-    ++depth_;
-    first_ |= std::uint64_t{1} << depth_;
+namespace {
+// Most names are short: no call for them.
+void copy_short(char* to, const char* from, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            to[i] = from[i];
+    } else {
+        std::memcpy(to, from, n);
+    }
 }
-
-void json_line::close(char c) {
-    --depth_;
-    put(c);
-}
+} // namespace
 
 void json_line::key(std::string_view name) {
-    // Names are the game's own identifiers: nothing in them needs escaping.
-    separate();
-    char* at = room(name.size() + 3);
+    char* at = room(name.size() + 4);
+    *at = ',';
+    at += comma();
+    *at = '"';
+    copy_short(at + 1, name.data(), name.size());
+    at += name.size() + 1;
     at[0] = '"';
-    std::memcpy(at + 1, name.data(), name.size());
-    at[name.size() + 1] = '"';
-    at[name.size() + 2] = ':';
-    size_ += name.size() + 3;
+    at[1] = ':';
+    size_ = static_cast<std::size_t>(at + 2 - buf_.get());
     after_key_ = true;
 }
 
-void json_line::integer(std::int64_t v) {
+void json_line::any_integer(std::int64_t v) {
     separate();
     char* at = room(24);
-    if (v >= 0 && v < 10) { // most of the trace's numbers
-        *at = static_cast<char>('0' + v);
+    // Two digits at a time from the back, after counting them.
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    std::uint64_t n = static_cast<std::uint64_t>(v);
+    if (v < 0) {
+        *at++ = '-';
         ++size_;
-        return;
+        n = ~n + 1; // also right for the smallest int64
     }
-    size_ += static_cast<std::size_t>(std::to_chars(at, at + 24, v).ptr - at);
+    // Coordinates, colours and ids: mostly two or three digits.
+    std::size_t digits = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : 4;
+    for (std::uint64_t m = n / 10000; m != 0; m /= 10)
+        ++digits;
+    char* p = at + digits;
+    while (n >= 100) {
+        const std::size_t i = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        *--p = pairs[i + 1];
+        *--p = pairs[i];
+    }
+    if (n >= 10) {
+        *--p = pairs[n * 2 + 1];
+        *--p = pairs[n * 2];
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
+    size_ += digits;
 }
 
-void json_line::number(double v) {
+void json_line::any_number(double v) {
     if (!std::isfinite(v)) return null();
-    if (v == std::floor(v) && std::fabs(v) < 9.0e15) return integer(static_cast<std::int64_t>(v));
+    // Whole numbers of the int64 range print as integers; the test needs no
+    // rounding call.
+    if (std::fabs(v) < 9.0e15) {
+        const auto whole = static_cast<std::int64_t>(v);
+        if (static_cast<double>(whole) == v) return integer(whole);
+    }
     separate();
     // The JSON library's own shortest round-trip form, so every number reads
     // as it did when the trace was a JSON tree.

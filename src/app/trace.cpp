@@ -27,7 +27,7 @@ class json_fields final : public field_sink {
     json_line& j_;
 };
 
-void number(json_line& j, std::string_view name, double v) {
+template <std::size_t N> void number(json_line& j, const char (&name)[N], double v) {
     j.key(name);
     j.number(v);
 }
@@ -142,9 +142,14 @@ void write_draw(json_line& j, const draw_record& d) {
 
 } // namespace
 
+void trace_writer::flush() {
+    if (lines_.size() == 0) return;
+    out_.write(lines_.text().data(), static_cast<std::streamsize>(lines_.size()));
+    lines_.clear();
+}
+
 void trace_writer::write_frame(world& w) {
-    json_line& j = line_;
-    j.clear();
+    json_line& j = lines_;
     j.begin_object();
     j.key("frame");
     j.integer(w.frame());
@@ -198,8 +203,8 @@ void trace_writer::write_frame(world& w) {
         j.end_array();
     }
     j.end_object();
-    j.raw_char('\n');
-    out_.write(j.text().data(), static_cast<std::streamsize>(j.text().size()));
+    j.end_line();
+    if (j.size() >= chunk) flush();
 }
 
 } // namespace sky

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "app/json_line.hpp"
@@ -81,6 +83,48 @@ TEST(json_line, strings_escape_like_the_library_and_nesting_places_commas) {
         j.end_object();
         EXPECT_EQ(j.text(), R"({"a":[],"b":[1,{},[true,null]],"c":{"d":0.5}})");
     }
+}
+
+TEST(json_line, integers_of_every_length_and_sign_print_as_their_digits) {
+    std::vector<std::int64_t> values = {std::numeric_limits<std::int64_t>::min(),
+                                        std::numeric_limits<std::int64_t>::max()};
+    for (std::int64_t p = 1; p <= 1000000000000000000; p *= 10)
+        for (std::int64_t v : {p - 1, p, p + 1, 2 * p + 5})
+            values.insert(values.end(), {v, -v});
+    for (std::int64_t v : values) {
+        json_line j;
+        j.integer(v);
+        EXPECT_EQ(j.text(), std::to_string(v));
+        if (std::fabs(static_cast<double>(v)) < 9.0e15) {
+            json_line d;
+            d.number(static_cast<double>(v));
+            EXPECT_EQ(d.text(), std::to_string(v)) << "as a double";
+        }
+    }
+}
+
+// Names come from the code (their length known when compiled) or from the
+// kinds' field lists; short ones are copied by hand, so try every length.
+TEST(json_line, names_of_every_length_and_lines_gathered_in_one_buffer) {
+    json_line j;
+    std::string want;
+    for (std::size_t n = 0; n <= 40; ++n) {
+        const std::string name(n, static_cast<char>('a' + n % 26));
+        j.begin_object();
+        j.key(name);
+        j.integer(static_cast<std::int64_t>(n));
+        j.key("literal");
+        j.number(-2.5);
+        j.end_object();
+        j.end_line();
+        want += "{\"" + name + "\":" + std::to_string(n) + ",\"literal\":-2.5}\n";
+    }
+    EXPECT_EQ(j.text(), want) << "every line starts afresh after the last one";
+    EXPECT_EQ(j.size(), want.size());
+    j.clear();
+    j.begin_array();
+    j.end_array();
+    EXPECT_EQ(j.text(), "[]");
 }
 
 } // namespace
