@@ -7,6 +7,7 @@
 //
 // A trace line holds a thousand names and numbers, so the common cases (a
 // name written in the code, a small whole number) are inline and short.
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -72,6 +73,16 @@ class json_line {
     }
     void null() { raw("null"); }
     void string(std::string_view s);
+    // A value already in JSON form (one of the trace's own constants).
+    template <std::size_t N> void literal(const char (&json)[N]) { raw(json); }
+    // Members already in JSON form, each with its leading comma, for an
+    // object that has a member already: the common tail of a trace object.
+    template <std::size_t N> void members(const char (&json)[N]) {
+        assert(!(first_ & (std::uint64_t{1} << depth_)) && !after_key_ &&
+               "json_line::members() goes after a whole member of the object");
+        std::memcpy(room(N - 1), json, N - 1);
+        size_ += N - 1;
+    }
 
   private:
     void new_line() {

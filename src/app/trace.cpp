@@ -34,6 +34,7 @@ template <std::size_t N> void number(json_line& j, const char (&name)[N], double
 
 void colour(json_line& j, rgb c) {
     j.key("colour");
+    if (c == white) return j.literal("[255,255,255]");
     j.begin_array();
     j.integer(c.r);
     j.integer(c.g);
@@ -49,11 +50,16 @@ void write_entity(json_line& j, const entity& e) {
     j.string(e.kind().name);
     number(j, "x", e.x);
     number(j, "y", e.y);
-    number(j, "hspeed", e.hspeed);
-    number(j, "vspeed", e.vspeed);
-    number(j, "gravity", e.gravity);
-    number(j, "gravity_direction", e.gravity_direction);
-    number(j, "friction", e.friction);
+    if (e.hspeed == 0 && e.vspeed == 0 && e.gravity == 0 && e.gravity_direction == 270 &&
+        e.friction == 0) { // most entities stand still
+        j.members(R"(,"hspeed":0,"vspeed":0,"gravity":0,"gravity_direction":270,"friction":0)");
+    } else {
+        number(j, "hspeed", e.hspeed);
+        number(j, "vspeed", e.vspeed);
+        number(j, "gravity", e.gravity);
+        number(j, "gravity_direction", e.gravity_direction);
+        number(j, "friction", e.friction);
+    }
     number(j, "image_index", e.image_index);
     j.key("visible");
     j.boolean(e.visible);
@@ -91,6 +97,8 @@ void write_op(json_line& j, const image_op& d) {
     number(j, "frame", d.frame);
     number(j, "x", d.x);
     number(j, "y", d.y);
+    if (d.xscale == 1 && d.yscale == 1 && d.angle == 0 && d.colour == white && d.alpha == 1)
+        return j.members(R"(,"xscale":1,"yscale":1,"angle":0,"colour":[255,255,255],"alpha":1)");
     number(j, "xscale", d.xscale);
     number(j, "yscale", d.yscale);
     number(j, "angle", d.angle);

@@ -58,9 +58,5 @@ void entity::set_alarm(int index, double frames) {
     alarm_set_frame_[static_cast<std::size_t>(index)] = clock_ ? *clock_ : 0;
 }
 
-double entity::alarm_value(int index) const {
-    if (index < 0 || index >= alarm_count) return -1;
-    return alarms_[static_cast<std::size_t>(index)];
-}
 
 } // namespace sky

@@ -167,7 +167,9 @@ class entity {
     // Counts down from the next frame's alarm phase: set to 2 in frame S, it
     // fires in frame S + 2. A value below 1 turns the alarm off.
     void set_alarm(int index, double frames);
-    double alarm_value(int index) const;
+    double alarm_value(int index) const {
+        return index < 0 || index >= alarm_count ? -1 : alarms_[static_cast<std::size_t>(index)];
+    }
 
   private:
     friend class world;
