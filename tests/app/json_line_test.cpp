@@ -85,6 +85,22 @@ TEST(json_line, strings_escape_like_the_library_and_nesting_places_commas) {
     }
 }
 
+// A byte to escape is found wherever it stands among plain ones, UTF-8
+// letters included.
+TEST(json_line, a_byte_to_escape_is_found_at_every_place_of_a_long_string) {
+    const std::string plain = "DEVICE RECORD: caf\xc3\xa9 ~ 0123456789";
+    for (const char special : {'\n', '"', '\\', '\x01', '\x1f', ' ', '\x7f'}) {
+        for (std::size_t at = 0; at < plain.size(); ++at) {
+            std::string s = plain;
+            s[at] = special;
+            if (static_cast<unsigned char>(plain[at]) >= 0x80) continue; // keep the UTF-8 whole
+            json_line j;
+            j.string(s);
+            EXPECT_EQ(j.text(), nlohmann::json(s).dump()) << int(special) << " at " << at;
+        }
+    }
+}
+
 TEST(json_line, integers_of_every_length_and_sign_print_as_their_digits) {
     std::vector<std::int64_t> values = {std::numeric_limits<std::int64_t>::min(),
                                         std::numeric_limits<std::int64_t>::max()};
