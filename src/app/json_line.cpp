@@ -58,6 +58,15 @@ void json_line::key(std::string_view name) {
     after_key_ = true;
 }
 
+void json_line::identifier(std::string_view s) {
+    separate();
+    char* at = room(s.size() + 2);
+    at[0] = '"';
+    copy_short(at + 1, s.data(), s.size());
+    at[s.size() + 1] = '"';
+    size_ += s.size() + 2;
+}
+
 void json_line::any_integer(std::int64_t v) {
     separate();
     char* at = room(24);

@@ -73,6 +73,9 @@ class json_line {
     }
     void null() { raw("null"); }
     void string(std::string_view s);
+    // A string that is one of the game's own identifiers (a kind, an image,
+    // a font): like a name, nothing in it needs escaping.
+    void identifier(std::string_view s);
     // A value already in JSON form (one of the trace's own constants).
     template <std::size_t N> void literal(const char (&json)[N]) { raw(json); }
     // Members already in JSON form, each with its leading comma, for an

@@ -47,7 +47,7 @@ void write_entity(json_line& j, const entity& e) {
     j.key("id");
     j.integer(e.id());
     j.key("kind");
-    j.string(e.kind().name);
+    j.identifier(e.kind().name);
     number(j, "x", e.x);
     number(j, "y", e.y);
     if (e.hspeed == 0 && e.vspeed == 0 && e.gravity == 0 && e.gravity_direction == 270 &&
@@ -91,9 +91,9 @@ void write_entity(json_line& j, const entity& e) {
 }
 
 void write_op(json_line& j, const image_op& d) {
-    j.string("image");
+    j.literal(R"("image")");
     j.key("name");
-    j.string(d.sprite->name);
+    j.identifier(d.sprite->name);
     number(j, "frame", d.frame);
     number(j, "x", d.x);
     number(j, "y", d.y);
@@ -107,23 +107,23 @@ void write_op(json_line& j, const image_op& d) {
 }
 
 void write_op(json_line& j, const kept_text& d) {
-    j.string("text");
+    j.literal(R"("text")");
     j.key("text");
     j.string(d.text);
     j.key("font");
-    j.string(font_name(d.font));
+    j.identifier(font_name(d.font));
     number(j, "x", d.x);
     number(j, "y", d.y);
     j.key("halign");
-    j.string(halign_name(d.h));
+    j.identifier(halign_name(d.h));
     j.key("valign");
-    j.string(valign_name(d.v));
+    j.identifier(valign_name(d.v));
     colour(j, d.colour);
     number(j, "alpha", d.alpha);
 }
 
 void write_op(json_line& j, const rect_op& d) {
-    j.string("rect");
+    j.literal(R"("rect")");
     number(j, "x1", d.x1);
     number(j, "y1", d.y1);
     number(j, "x2", d.x2);
@@ -133,7 +133,7 @@ void write_op(json_line& j, const rect_op& d) {
 }
 
 void write_op(json_line& j, const ring_op& d) {
-    j.string("ring");
+    j.literal(R"("ring")");
     number(j, "x", d.x);
     number(j, "y", d.y);
     number(j, "age", d.age);

@@ -120,7 +120,8 @@ TEST(json_line, integers_of_every_length_and_sign_print_as_their_digits) {
 }
 
 // Names come from the code (their length known when compiled) or from the
-// kinds' field lists; short ones are copied by hand, so try every length.
+// kinds' field lists, like the identifiers of kinds and images; short ones
+// are copied by hand, so try every length.
 TEST(json_line, names_of_every_length_and_lines_gathered_in_one_buffer) {
     json_line j;
     std::string want;
@@ -131,9 +132,12 @@ TEST(json_line, names_of_every_length_and_lines_gathered_in_one_buffer) {
         j.integer(static_cast<std::int64_t>(n));
         j.key("literal");
         j.number(-2.5);
+        j.key("id");
+        j.identifier(name);
         j.end_object();
         j.end_line();
-        want += "{\"" + name + "\":" + std::to_string(n) + ",\"literal\":-2.5}\n";
+        want += "{\"" + name + "\":" + std::to_string(n) + ",\"literal\":-2.5,\"id\":" +
+                nlohmann::json(name).dump() + "}\n";
     }
     EXPECT_EQ(j.text(), want) << "every line starts afresh after the last one";
     EXPECT_EQ(j.size(), want.size());

@@ -50,8 +50,19 @@ template <class M>
 constexpr bool own_reaction = !std::is_same_v<typename member_class<M>::type, entity>;
 } // namespace detail
 
+// Kind names are lower-case letters, digits and underscores: tools read them
+// from the trace as they are.
+constexpr bool plain_name(std::string_view s) {
+    if (s.empty()) return false;
+    for (const char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
 // The identity of a kind; one per C++ type.
 template <class T> const kind_info& kind_of() {
+    static_assert(plain_name(T::kind_name),
+                  "a kind_name is lower-case letters, digits and underscores, like zupo_morreu");
     static const kind_info info = [] {
         using detail::own_reaction;
         kind_info k{T::kind_name};
