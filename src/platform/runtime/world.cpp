@@ -65,8 +65,8 @@ void world::destroy(entity& e) {
 }
 
 int world::live_count(const kind_info& k) const {
-    auto it = buckets_.find(&k);
-    return it == buckets_.end() ? 0 : it->second.live;
+    const bucket* b = buckets_.find(&k);
+    return b ? b->live : 0;
 }
 
 std::vector<entity*> world::everything() const {
@@ -265,10 +265,10 @@ void world::run_collisions(entity& e) {
     auto mine = e.bbox();
     if (!mine) return;
     for (const kind_info* k : kinds) {
-        auto it = buckets_.find(k);
-        if (it == buckets_.end()) continue;
+        bucket* found = buckets_.find(k);
+        if (!found) continue;
         // Members may grow while reactions create entities; take the count now.
-        bucket& bk = it->second;
+        bucket& bk = *found;
         const std::size_t n = bk.members.size();
         for (std::size_t i = 0; i < n && e.alive_; ++i) {
             entity& other = *bk.members[i];
@@ -360,8 +360,7 @@ void world::finish_entities() {
     if (removed_this_frame_) {
         removed_this_frame_ = false;
         // Buckets hold raw pointers: drop the dead from them before freeing.
-        for (auto& [k, b] : buckets_)
-            std::erase_if(b.members, [](const entity* e) { return !e->alive_; });
+        buckets_.each([](bucket& b) { std::erase_if(b.members, [](const entity* e) { return !e->alive_; }); });
         const auto dead = [](const entity* e) { return !e->alive_; };
         for (member_list& l : phases_)
             std::erase_if(l, dead);

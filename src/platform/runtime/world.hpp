@@ -44,6 +44,7 @@
 #include "platform/runtime/collision_table.hpp"
 #include "platform/runtime/entity.hpp"
 #include "platform/runtime/frame_log.hpp"
+#include "platform/runtime/kind_buckets.hpp"
 #include "platform/runtime/input.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/sprite.hpp"
@@ -167,10 +168,7 @@ class world {
     }
     bool recording_draws() const { return record_draws_; }
 
-    struct bucket {
-        std::vector<entity*> members; // creation order, dead ones until finish_frame
-        int live = 0;
-    };
+    using bucket = kind_bucket;
     enum class pending { none, screen, game };
     // The phases that only some kinds take part in. Each keeps the entities
     // of those kinds in creation order, so a frame visits only them: most
@@ -182,7 +180,7 @@ class world {
     entity& adopt(std::unique_ptr<entity> e, const kind_info& k, std::string_view image, double x,
                   double y);
     int live_count(const kind_info& k) const;
-    bucket& bucket_of(const kind_info& k) { return buckets_[&k]; }
+    bucket& bucket_of(const kind_info& k) { return buckets_.get(&k); }
     void clear_entities();
     void gather_input();
     void run_input(entity& e);
@@ -198,7 +196,7 @@ class world {
     game_hooks* hooks_;
     rng random_;
     std::vector<std::unique_ptr<entity>> entities_;
-    std::unordered_map<const kind_info*, bucket> buckets_;
+    kind_buckets buckets_;
     std::array<member_list, phase_count> phases_; // dead ones until finish_frame
     int pixel_readers_ = 0; // live entities of kinds that may read pixels
     std::vector<entity*> draw_order_; // live at the last draw, in draw order
@@ -246,18 +244,18 @@ template <class T, class... Args> T& world::create(double x, double y, Args&&...
 }
 
 template <class T> T* world::first() {
-    auto it = buckets_.find(&kind_of<T>());
-    if (it == buckets_.end()) return nullptr;
-    for (entity* e : it->second.members)
+    const bucket* b = buckets_.find(&kind_of<T>());
+    if (!b) return nullptr;
+    for (entity* e : b->members)
         if (e->alive()) return static_cast<T*>(e);
     return nullptr;
 }
 
 template <class T> std::vector<T*> world::all() {
     std::vector<T*> out;
-    auto it = buckets_.find(&kind_of<T>());
-    if (it == buckets_.end()) return out;
-    for (entity* e : it->second.members)
+    const bucket* b = buckets_.find(&kind_of<T>());
+    if (!b) return out;
+    for (entity* e : b->members)
         if (e->alive()) out.push_back(static_cast<T*>(e));
     return out;
 }
