@@ -173,12 +173,15 @@ void world::step_frame() {
     gather_input();
     if (frame_input_.any) SKY_EACH_IN(input_phase, run_input(e));
     SKY_EACH_IN(step_phase, e.step(*this));
-    SKY_EACH_LIVE({
+    // Motion and animation run no reactions, so nothing joins while they run.
+    for (const auto& p : entities_) {
+        entity& e = *p;
+        if (!e.alive_) continue;
         // Most entities feel neither friction nor gravity.
         if (e.friction != 0 || e.gravity != 0) run_forces(e);
         e.x += e.hspeed;
         e.y += e.vspeed;
-    });
+    }
     SKY_EACH_IN(outside_phase, {
         if (auto b = e.image_box(); b && (b->right <= 0 || b->left >= play_width ||
                                           b->bottom <= 0 || b->top >= play_height))
@@ -186,15 +189,14 @@ void world::step_frame() {
     });
     SKY_EACH_IN(collide_phase, run_collisions(e));
     SKY_EACH_IN(end_step_phase, e.end_step(*this));
-    SKY_EACH_LIVE({
-        if (e.sprite_ && e.image_speed != 0) {
-            const double frames = e.sprite_->frames;
-            e.image_index += e.image_speed;
-            if (e.image_index >= frames)
-                e.image_index -= frames * std::floor(e.image_index / frames);
-            if (e.image_index < 0) e.image_index += frames * std::ceil(-e.image_index / frames);
-        }
-    });
+    for (const auto& p : entities_) {
+        entity& e = *p;
+        if (!e.alive_ || !e.sprite_ || e.image_speed == 0) continue;
+        const double frames = e.sprite_->frames;
+        e.image_index += e.image_speed;
+        if (e.image_index >= frames) e.image_index -= frames * std::floor(e.image_index / frames);
+        if (e.image_index < 0) e.image_index += frames * std::ceil(-e.image_index / frames);
+    }
 
     run_draw();
 }
