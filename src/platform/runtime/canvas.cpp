@@ -63,30 +63,30 @@ void canvas::draw_image(const sprite_info& s, double frame, double x, double y, 
                         double yscale, double angle, rgb colour, double alpha) {
     const image_op op{&s, wrap_frame(frame, s.frames), x, y, xscale, yscale, angle, colour, alpha};
     if (record_) record_->draws.push_back({view_index_, op});
-    backend_->image(op);
+    if (!nowhere_) backend_->image(op);
 }
 
 void canvas::draw_self(const entity& e) {
     if (!e.sprite()) return;
-    draw_image(*e.sprite(), e.image_index, e.x, e.y, e.image_xscale, e.image_yscale, e.image_angle,
-          white, e.image_alpha);
+    draw_image(*e.sprite(), e.image_index, e.x, e.y, e.image_xscale, e.image_yscale,
+               e.image_angle, white, e.image_alpha);
 }
 
 void canvas::draw_text(double x, double y, std::string_view s) {
     const text_op op{s, font_, x, y, halign_, valign_, colour_, alpha_};
     if (record_) record_->draws.push_back({view_index_, kept_text(op)});
-    backend_->text(op);
+    if (!nowhere_) backend_->text(op);
 }
 
 void canvas::draw_rect(double x1, double y1, double x2, double y2) {
     const rect_op op{x1, y1, x2, y2, colour_, alpha_};
     if (record_) record_->draws.push_back({view_index_, op});
-    backend_->rect(op);
+    if (!nowhere_) backend_->rect(op);
 }
 
 void canvas::ring(const ring_op& op) {
     if (record_) record_->draws.push_back({view_index_, op});
-    backend_->ring(op);
+    if (!nowhere_) backend_->ring(op);
 }
 
 } // namespace sky

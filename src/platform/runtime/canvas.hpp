@@ -157,7 +157,10 @@ class canvas {
 
     const sprite_table* sprites_;
     canvas_backend* backend_;
-    bool nowhere_; // the backend draws nothing
+    // The backend draws nothing or does not want this frame: its draws reach
+    // the record alone, if one is kept (a trace records every frame, and the
+    // backend sees the same frames with it as without it).
+    bool nowhere_;
     font_id font_ = font_id::score;
     halign halign_ = halign::left;
     valign valign_ = valign::top;
