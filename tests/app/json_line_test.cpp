@@ -104,9 +104,13 @@ TEST(json_line, a_byte_to_escape_is_found_at_every_place_of_a_long_string) {
 TEST(json_line, integers_of_every_length_and_sign_print_as_their_digits) {
     std::vector<std::int64_t> values = {std::numeric_limits<std::int64_t>::min(),
                                         std::numeric_limits<std::int64_t>::max()};
-    for (std::int64_t p = 1; p <= 1000000000000000000; p *= 10)
+    for (int digits = 1; digits <= 19; ++digits) {
+        std::int64_t p = 1; // the smallest number of that many digits
+        for (int d = 1; d < digits; ++d)
+            p *= 10;
         for (std::int64_t v : {p - 1, p, p + 1, 2 * p + 5})
             values.insert(values.end(), {v, -v});
+    }
     for (std::int64_t v : values) {
         json_line j;
         j.integer(v);
