@@ -149,5 +149,31 @@ TEST_F(turned_fixture, other_turns_give_sdls_pixels_and_a_stretch_differs_only_a
         }
 }
 
+TEST_F(turned_fixture, a_texture_showing_another_picture_is_read_again) {
+    // A texture let go and another made at its address, or remade for a new
+    // scale, comes with another owner or version: its new pixels are turned.
+    texture_copy c;
+    c.texture = picture.get();
+    c.src = {0, 0, 14, 9};
+    c.dst = {30, 30, 14, 9};
+    c.angle = 30;
+    c.centre = {7, 4.5f};
+    c.version = 1;
+    auto first = both(c);
+    EXPECT_EQ(first.first, first.second);
+    std::vector<Uint32> green(14 * 9, 0xff00ff00);
+    SDL_UpdateTexture(picture.get(), nullptr, green.data(), 14 * 4);
+    c.version = 2;
+    auto again = both(c);
+    EXPECT_EQ(again.first, again.second) << first_difference(again.first, again.second);
+    EXPECT_NE(again.second, first.second);
+    const int owner = 0;
+    c.owner = &owner;
+    std::vector<Uint32> red(14 * 9, 0xffff0000);
+    SDL_UpdateTexture(picture.get(), nullptr, red.data(), 14 * 4);
+    auto other = both(c);
+    EXPECT_EQ(other.first, other.second) << first_difference(other.first, other.second);
+}
+
 } // namespace
 } // namespace sky

@@ -27,8 +27,10 @@ bool covered(const SDL_Rect& r, std::span<const SDL_Rect> covers);
 // A copy of part of a texture, placed as SDL_RenderCopyExF places it.
 struct texture_copy {
     SDL_Texture* texture = nullptr;
-    // Tells two pictures apart that reuse one texture's address (the
-    // image's scale); only turned copies in software look at it.
+    // What the texture shows (an image and its scale, or a text's serial
+    // number), which tells apart two pictures that reuse one texture's
+    // address; only turned copies in software look at it.
+    const void* owner = nullptr;
     double version = 0;
     SDL_Rect src{};
     SDL_FRect dst{};

@@ -130,6 +130,7 @@ void sdl_canvas::image(const image_op& op) {
     const int x1 = (frame + 1) * t->texture_width / t->frames;
     texture_copy c;
     c.texture = t->texture.get();
+    c.owner = op.sprite;
     c.version = t->scale;
     c.src = {x0, 0, x1 - x0, t->height};
     c.mod = {op.colour.r, op.colour.g, op.colour.b, a};
@@ -149,6 +150,7 @@ void sdl_canvas::text(const text_op& op) {
     const double oy = op.v == valign::top ? 0 : op.v == valign::middle ? h / 2 : h;
     texture_copy c;
     c.texture = t->texture.get();
+    c.version = static_cast<double>(t->serial);
     c.src = {0, 0, t->width, t->height};
     c.mod = {op.colour.r, op.colour.g, op.colour.b, a};
     copy(c, w, h, ox, oy, op.x, op.y, 1, 1, 0);

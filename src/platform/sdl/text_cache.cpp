@@ -57,6 +57,7 @@ text_texture* text_cache::get(std::string_view text, font_id f, halign h, double
     t.width = surface->w;
     t.height = surface->h;
     t.last_used = frame_;
+    t.serial = ++made_;
     return &t;
 }
 

@@ -18,6 +18,7 @@ struct text_texture {
     texture_ptr texture;
     int width = 0, height = 0; // pixels
     std::int64_t last_used = 0;
+    std::uint64_t serial = 0; // no two texts made share one
 };
 
 class text_cache {
@@ -71,6 +72,7 @@ class text_cache {
     };
     std::map<key, text_texture, key_order> texts_;
     std::int64_t frame_ = 0;
+    std::uint64_t made_ = 0;
     std::string error_;
 };
 

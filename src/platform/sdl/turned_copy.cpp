@@ -165,13 +165,14 @@ void sample_turned(const pixel_view& from, double angle, SDL_FPoint centre, SDL_
 
 turned_copies::turned_copies(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-const turned_copies::source* turned_copies::pixels_of(SDL_Texture* texture, double version) {
+const turned_copies::source* turned_copies::pixels_of(const texture_copy& c) {
+    SDL_Texture* texture = c.texture;
     int w = 0, h = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0)
         return nullptr;
     auto it = sources_.find(texture);
-    if (it != sources_.end() && it->second.version == version && it->second.width == w &&
-        it->second.height == h) {
+    if (it != sources_.end() && it->second.owner == c.owner && it->second.version == c.version &&
+        it->second.width == w && it->second.height == h) {
         it->second.last_used = frame_;
         return &it->second;
     }
@@ -197,7 +198,8 @@ const turned_copies::source* turned_copies::pixels_of(SDL_Texture* texture, doub
     if (!ok) return nullptr;
     s.width = w;
     s.height = h;
-    s.version = version;
+    s.owner = c.owner;
+    s.version = c.version;
     s.last_used = frame_;
     return &(sources_[texture] = std::move(s));
 }
@@ -221,7 +223,7 @@ SDL_Texture* turned_copies::scratch(int kind, int width, int height) {
 
 const std::vector<std::uint32_t>* turned_copies::stretched(const texture_copy& c, const source& s,
                                                            int w, int h) {
-    const stretch_key key{c.texture, c.version, c.src.x, c.src.y, c.src.w, c.src.h, w, h};
+    const stretch_key key{c.texture, c.owner, c.version, c.src.x, c.src.y, c.src.w, c.src.h, w, h};
     auto it = stretches_.find(key);
     if (it != stretches_.end()) {
         it->second.last_used = frame_;
@@ -261,7 +263,7 @@ bool turned_copies::draw(const texture_copy& c) {
     if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 &&
         (box.x >= ow || box.y >= oh || box.x + box.w <= 0 || box.y + box.h <= 0))
         return true;
-    const source* s = pixels_of(c.texture, c.version);
+    const source* s = pixels_of(c);
     if (!s || c.src.x < 0 || c.src.y < 0 || c.src.x + c.src.w > s->width ||
         c.src.y + c.src.h > s->height)
         return false;

@@ -54,6 +54,7 @@ class turned_copies {
     struct source {
         std::vector<std::uint32_t> pixels;
         int width = 0, height = 0;
+        const void* owner = nullptr;
         double version = 0;
         std::int64_t last_used = 0;
     };
@@ -62,8 +63,8 @@ class turned_copies {
         std::vector<std::uint32_t> pixels;
         std::int64_t last_used = 0;
     };
-    using stretch_key = std::tuple<SDL_Texture*, double, int, int, int, int, int, int>;
-    const source* pixels_of(SDL_Texture* texture, double version);
+    using stretch_key = std::tuple<SDL_Texture*, const void*, double, int, int, int, int, int, int>;
+    const source* pixels_of(const texture_copy& c);
     const std::vector<std::uint32_t>* stretched(const texture_copy& c, const source& s, int w,
                                                 int h);
     SDL_Texture* scratch(int kind, int width, int height);
