@@ -164,5 +164,31 @@ TEST_F(queue_fixture, hidden_draws_are_left_out_and_the_frame_is_unchanged) {
         }
 }
 
+TEST_F(queue_fixture, a_view_clips_what_follows_a_turned_copy_read_back_on_a_target) {
+    // As in a window: the frame is composed on a target texture. A turned
+    // copy's first draw reads its texture back through another target; the
+    // view's clip must still hold for the draws after it.
+    texture_ptr frame(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height));
+    ASSERT_TRUE(frame) << SDL_GetError();
+    ASSERT_EQ(SDL_SetRenderTarget(renderer.get(), frame.get()), 0) << SDL_GetError();
+    turned_copies software(renderer.get());
+    const SDL_Rect left_half{0, 0, width / 2, height};
+    queue.begin_frame(width, height);
+    queue.clear();
+    queue.set_clip(&left_half);
+    texture_copy turned = at(glass.get(), 4, 4, false);
+    turned.angle = 30;
+    turned.centre = {8, 8};
+    queue.copy(turned);
+    queue.copy(at(backdrop.get(), 0, 0, false));
+    queue.flush(renderer.get(), &software);
+    const auto shown = pixels();
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    EXPECT_EQ(shown[static_cast<std::size_t>(10 * width + width - 4)], 0xff000000u)
+        << "the backdrop spilled past the view";
+    EXPECT_NE(shown[static_cast<std::size_t>(40 * width + 4)], 0xff000000u);
+}
+
 } // namespace
 } // namespace sky

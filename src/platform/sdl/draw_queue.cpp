@@ -227,10 +227,9 @@ void draw_queue::mark_hidden() {
 void draw_queue::flush(SDL_Renderer* renderer, turned_copies* turned) {
     mark_hidden();
     const SDL_Rect all{0, 0, width_, height_};
-    SDL_Rect clip{-1, -1, -1, -1};
+    // Asked of the renderer each time: a turned copy that reads its texture
+    // back switches the render target, which may reset the clip.
     auto set_clip = [&](const SDL_Rect& c) {
-        if (c.x == clip.x && c.y == clip.y && c.w == clip.w && c.h == clip.h) return;
-        clip = c;
         set_renderer_clip(renderer, contains(c, all) ? nullptr : &c);
     };
     for (const op& o : ops_) {
