@@ -180,12 +180,12 @@ void bigzupo::draw_statistics(world& w, canvas& c) {
             const std::string device = number_text(g.devicerecord);
             const std::string xp = number_text(g.timesplayed);
             if (mode == 1)
-                return lines({"DEVICE RECORD:", device, "", "ACTUAL RECORD:", "", "", "PLAYER XP:",
-                              xp, "", "5 MIN CHALLENGE:"});
+                return lines({"DEVICE RECORD:", device, "", "ACTUAL RECORD:", "", "",
+                              "PLAYER XP:", xp, "", "5 MIN CHALLENGE:"});
             if (mode == 2)
-                return lines({"DEVICE RECORD:", device, "", "ACTUAL RECORD:",
-                              number_text(g.recorde), "", "PLAYER XP:", xp, "", "PVP:",
-                              "P1         vs         P2"});
+                return lines({"DEVICE RECORD:", device, "",
+                              "ACTUAL RECORD:", number_text(g.recorde), "", "PLAYER XP:", xp, "",
+                              "PVP:", "P1         vs         P2"});
             return lines({"DEVICE RECORD:", device, "", "ACTUAL RECORD:", number_text(g.recorde),
                           "", "PLAYER XP:", xp});
         });

@@ -30,11 +30,13 @@ void mira::draw(world& w, canvas& c) {
         c.set_colour(white);
         c.set_font(font_id::pvp);
         c.image("pvp_plate", 0, 120, 60);
-        c.text(120, 60, p1_wins_.get({g.player1vitorias},
-                                     [&] { return wins_text("P1: ", g.player1vitorias); }));
+        c.text(120, 60, p1_wins_.get({g.player1vitorias}, [&] {
+            return wins_text("P1: ", g.player1vitorias);
+        }));
         c.image("pvp_plate", 0, 360, 60);
-        c.text(360, 60, p2_wins_.get({g.player2vitorias},
-                                     [&] { return wins_text("P2: ", g.player2vitorias); }));
+        c.text(360, 60, p2_wins_.get({g.player2vitorias}, [&] {
+            return wins_text("P2: ", g.player2vitorias);
+        }));
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "app/json_line.hpp"
 
@@ -140,8 +140,8 @@ TEST(json_line, names_of_every_length_and_lines_gathered_in_one_buffer) {
         j.identifier(name);
         j.end_object();
         j.end_line();
-        want += "{\"" + name + "\":" + std::to_string(n) + ",\"literal\":-2.5,\"id\":" +
-                nlohmann::json(name).dump() + "}\n";
+        want += "{\"" + name + "\":" + std::to_string(n) +
+                ",\"literal\":-2.5,\"id\":" + nlohmann::json(name).dump() + "}\n";
     }
     EXPECT_EQ(j.text(), want) << "every line starts afresh after the last one";
     EXPECT_EQ(j.size(), want.size());

@@ -101,11 +101,9 @@ TEST(sprite_table, rows_and_svg_files_match_one_to_one) {
         SCOPED_TRACE(std::string(row.name));
         EXPECT_TRUE(names.insert(std::string(row.name)).second) << "the name is used by two rows";
         // Names go into file paths and, unescaped, into the trace.
-        EXPECT_TRUE(!row.name.empty() &&
-                    std::all_of(row.name.begin(), row.name.end(), [](char c) {
-                        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-                    }))
-            << "an image name is lower-case letters, digits and underscores";
+        EXPECT_TRUE(!row.name.empty() && std::all_of(row.name.begin(), row.name.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        })) << "an image name is lower-case letters, digits and underscores";
         const auto header = read_header(image_path(row.name));
         ASSERT_TRUE(header) << "no readable <svg> with width, height and viewBox at "
                             << image_path(row.name);

@@ -68,8 +68,8 @@ void canvas::draw_image(const sprite_info& s, double frame, double x, double y, 
 
 void canvas::draw_self(const entity& e) {
     if (!e.sprite()) return;
-    draw_image(*e.sprite(), e.image_index, e.x, e.y, e.image_xscale, e.image_yscale,
-               e.image_angle, white, e.image_alpha);
+    draw_image(*e.sprite(), e.image_index, e.x, e.y, e.image_xscale, e.image_yscale, e.image_angle,
+               white, e.image_alpha);
 }
 
 void canvas::draw_text(double x, double y, std::string_view s) {

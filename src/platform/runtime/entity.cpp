@@ -58,5 +58,4 @@ void entity::set_alarm(int index, double frames) {
     alarm_set_frame_[static_cast<std::size_t>(index)] = clock_ ? *clock_ : 0;
 }
 
-
 } // namespace sky

@@ -55,7 +55,8 @@ class kind_buckets {
     }
     kind_bucket& add(const kind_info* k) {
         // At most half full, so a probe ends soon.
-        if (2 * (store_.size() + 1) > slots_.size()) rehash(slots_.empty() ? 32 : 2 * slots_.size());
+        if (2 * (store_.size() + 1) > slots_.size())
+            rehash(slots_.empty() ? 32 : 2 * slots_.size());
         store_.push_back(std::make_unique<kind_bucket>());
         place(k, store_.back().get());
         return *store_.back();

@@ -47,10 +47,15 @@ entity& world::adopt(std::unique_ptr<entity> e, const kind_info& k, std::string_
     b.members.push_back(&ref);
     ++b.live;
     const reaction_set& r = k.reacts;
-    const bool in[phase_count] = {r.begin_step, r.input,    r.step,
-                                  r.outside,    !ref.collides_.empty(), r.end_step};
-    for (int p = 0; p < phase_count; ++p)
-        if (in[p]) phases_[static_cast<std::size_t>(p)].push_back(&ref);
+    const auto join = [&](phase p, bool takes_part) {
+        if (takes_part) phases_[p].push_back(&ref);
+    };
+    join(begin_step_phase, r.begin_step);
+    join(input_phase, r.input);
+    join(step_phase, r.step);
+    join(outside_phase, r.outside);
+    join(collide_phase, !ref.collides_.empty());
+    join(end_step_phase, r.end_step);
     if (k.may_read_pixels) ++pixel_readers_;
     return ref;
 }
@@ -362,8 +367,8 @@ void world::finish_entities() {
     if (removed_this_frame_) {
         removed_this_frame_ = false;
         // Buckets hold raw pointers: drop the dead from them before freeing.
-        buckets_.each([](bucket& b) { std::erase_if(b.members, [](const entity* e) { return !e->alive_; }); });
         const auto dead = [](const entity* e) { return !e->alive_; };
+        buckets_.each([&](bucket& b) { std::erase_if(b.members, dead); });
         for (member_list& l : phases_)
             std::erase_if(l, dead);
         std::erase_if(draw_order_, dead);

@@ -44,8 +44,8 @@
 #include "platform/runtime/collision_table.hpp"
 #include "platform/runtime/entity.hpp"
 #include "platform/runtime/frame_log.hpp"
-#include "platform/runtime/kind_buckets.hpp"
 #include "platform/runtime/input.hpp"
+#include "platform/runtime/kind_buckets.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/sprite.hpp"
 #include "platform/runtime/view.hpp"
@@ -173,8 +173,15 @@ class world {
     // The phases that only some kinds take part in. Each keeps the entities
     // of those kinds in creation order, so a frame visits only them: most
     // kinds have a step and a draw and little else.
-    enum phase { begin_step_phase, input_phase, step_phase, outside_phase, collide_phase,
-                 end_step_phase, phase_count };
+    enum phase {
+        begin_step_phase,
+        input_phase,
+        step_phase,
+        outside_phase,
+        collide_phase,
+        end_step_phase,
+        phase_count
+    };
     using member_list = std::vector<entity*>;
 
     entity& adopt(std::unique_ptr<entity> e, const kind_info& k, std::string_view image, double x,
@@ -198,9 +205,9 @@ class world {
     std::vector<std::unique_ptr<entity>> entities_;
     kind_buckets buckets_;
     std::array<member_list, phase_count> phases_; // dead ones until finish_frame
-    int pixel_readers_ = 0; // live entities of kinds that may read pixels
-    std::vector<entity*> draw_order_; // live at the last draw, in draw order
-    std::int64_t last_drawn_id_ = 0;  // the newest entity already in draw_order_
+    int pixel_readers_ = 0;                       // live entities of kinds that may read pixels
+    std::vector<entity*> draw_order_;             // live at the last draw, in draw order
+    std::int64_t last_drawn_id_ = 0;              // the newest entity already in draw_order_
     struct ring {
         double x, y;
         int age;
