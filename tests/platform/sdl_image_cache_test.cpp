@@ -79,6 +79,29 @@ TEST_F(image_cache_test, only_drawn_images_hold_textures_and_come_back_after_rel
     EXPECT_EQ(cache->error(), "");
 }
 
+// A picture with every pixel clear makes no texture and is drawn as nothing,
+// so an invisible body costs neither memory nor a copy.
+TEST_F(image_cache_test, a_clear_picture_holds_no_texture) {
+    write_file(assets / "images/clear_body.svg",
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"80\" "
+               "viewBox=\"0 0 40 80\"><rect width=\"40\" height=\"80\" fill=\"#ff0000\" "
+               "fill-opacity=\"0\"/></svg>");
+    constexpr sprite_info clear{"clear_body", 40, 80, 20, 40, 1, 0, {}, false};
+    image_texture* t = cache->get(clear, 1.0);
+    ASSERT_TRUE(t) << cache->error();
+    EXPECT_TRUE(t->blank);
+    EXPECT_FALSE(t->texture);
+    EXPECT_EQ(t->height, 80);
+    EXPECT_EQ(cache->texture_bytes(), 0u);
+    // Drawn again: the same, with nothing to make.
+    cache->collect();
+    EXPECT_EQ(cache->get(clear, 1.0), t);
+    // A picture with colour in it is no blank one.
+    image_texture* red_one = cache->get(red, 1.0);
+    ASSERT_TRUE(red_one);
+    EXPECT_FALSE(red_one->blank);
+}
+
 // A new scale: the old texture is drawn until the new picture is in; then
 // the texture is redone at the new size.
 TEST_F(image_cache_test, a_new_scale_shows_the_old_texture_until_the_new_one_is_made) {

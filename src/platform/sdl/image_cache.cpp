@@ -26,36 +26,27 @@ constexpr std::size_t in_flight_limit = 16u << 20;
 // Rows unpacked at a time on their way into a texture.
 constexpr std::size_t band_pixels = 64u << 10;
 
-// A surface's pixels as 32-bit words, alpha in the top byte, red next: the
-// renderers' own order of channels, so copies need no swizzling, which in
-// software is most of a copy's cost. The rasteriser's RGBA bytes are turned
-// in place; any other format is converted. Empty when it cannot be had.
-std::vector<std::uint32_t> argb_pixels(surface_ptr s) {
-    std::vector<std::uint32_t> out;
-    if (!s) return out;
+// The surface's pixels as 32-bit words, alpha in the top byte, red next:
+// the renderers' own order of channels, so copies need no swizzling, which
+// in software is most of a copy's cost. The rasteriser's RGBA bytes are
+// turned in place, rows packed edge to edge; any other surface is
+// converted first. False when that cannot be had.
+bool to_argb(surface_ptr& s) {
     const Uint32 format = s->format->format;
-    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) {
+    if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) ||
+        SDL_MUSTLOCK(s.get()) || s->pitch != s->w * 4) {
         s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (!s) return out;
+        if (!s || SDL_MUSTLOCK(s.get()) || s->pitch != s->w * 4) return false;
+        return true;
     }
-    const bool swap = s->format->format == SDL_PIXELFORMAT_ABGR8888;
-    if (SDL_LockSurface(s.get()) != 0) return out;
-    out.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        std::uint32_t* to = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w);
-        if (!swap) {
-            std::copy_n(row, s->w, to);
-            continue;
-        }
-        for (int x = 0; x < s->w; ++x) {
-            const Uint32 v = row[x];
-            to[x] = (v & 0xff00ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu);
-        }
+    if (format == SDL_PIXELFORMAT_ARGB8888) return true;
+    auto* px = static_cast<Uint32*>(s->pixels);
+    const std::size_t n = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Uint32 v = px[i];
+        px[i] = (v & 0xff00ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu);
     }
-    SDL_UnlockSurface(s.get());
-    return out;
+    return true;
 }
 
 // A drawing that fills its whole box (a backdrop, a floor tile) comes out
@@ -137,13 +128,15 @@ void image_cache::rasterise(job& j) {
     SDL_RWops* rw = SDL_RWFromConstMem(j.svg.data(), static_cast<int>(j.svg.size()));
     surface_ptr surface(IMG_LoadSizedSVG_RW(rw, j.width, j.height));
     SDL_RWclose(rw);
-    if (!surface) return;
+    if (!surface || !to_argb(surface)) return;
     // The rasteriser keeps the drawing's shape: take the size it made.
     j.done.width = surface->w;
     j.done.height = surface->h;
-    std::vector<std::uint32_t> px = argb_pixels(std::move(surface));
-    if (px.empty()) return;
+    const std::span<std::uint32_t> px(static_cast<std::uint32_t*>(surface->pixels),
+                                      static_cast<std::size_t>(surface->w) *
+                                          static_cast<std::size_t>(surface->h));
     j.done.opaque = seal_if_opaque(px, j.done.width, j.done.height);
+    j.done.blank = std::ranges::all_of(px, [](std::uint32_t v) { return (v >> 24) == 0; });
     j.done.packed = pack_runs(px);
     j.done.scale = j.scale;
     j.ok = true;
@@ -163,7 +156,7 @@ void image_cache::keep(job& j) {
     e.sprite = j.sprite;
     e.latest = std::move(j.done);
     // A texture on screen is redone from the new picture in collect().
-    e.remake = e.shown.texture != nullptr;
+    e.remake = e.shown.made();
 }
 
 bool image_cache::make_texture(entry& e) {
@@ -179,10 +172,12 @@ bool image_cache::make_texture(entry& e) {
         auto it = images_.find(name);
         return it != images_.end() && make_texture(it->second);
     }
-    texture_ptr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STATIC, p.width, p.height));
-    bool ok = texture != nullptr;
-    if (ok) {
+    texture_ptr texture;
+    if (!p.blank)
+        texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, p.width, p.height));
+    bool ok = p.blank || texture != nullptr;
+    if (texture) {
         // Unpacked a band of rows at a time: no whole picture is ever held.
         const std::size_t w = static_cast<std::size_t>(p.width);
         const int rows = static_cast<int>(std::max<std::size_t>(1, band_pixels / w));
@@ -201,8 +196,10 @@ bool image_cache::make_texture(entry& e) {
                        SDL_GetError());
         return false;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
     image_texture& t = e.shown;
     t.texture = std::move(texture);
     t.scale = p.scale;
@@ -210,6 +207,7 @@ bool image_cache::make_texture(entry& e) {
     t.texture_width = p.width;
     t.height = p.height;
     t.opaque = p.opaque;
+    t.blank = p.blank;
     e.remake = false;
     return true;
 }
@@ -310,7 +308,7 @@ void image_cache::collect() {
     const Uint64 budget = SDL_GetPerformanceFrequency() / 200;
     bool first = true;
     for (auto& [name, e] : images_) {
-        if (e.shown.texture && frame_ - e.drawn > keep_frames) {
+        if (e.shown.made() && frame_ - e.drawn > keep_frames) {
             // Made again from the packed picture when it is next drawn.
             e.shown = image_texture{};
             e.remake = false;
@@ -330,8 +328,8 @@ image_texture* image_cache::get(const sprite_info& sprite, double scale) {
     if (it != images_.end()) {
         entry& e = it->second;
         e.drawn = frame_;
-        if (e.shown.texture && e.shown.scale == scale) return &e.shown;
-        if (!e.shown.texture && e.latest.scale == scale) return make_texture(e) ? &e.shown : nullptr;
+        if (e.shown.made() && e.shown.scale == scale) return &e.shown;
+        if (!e.shown.made() && e.latest.scale == scale) return make_texture(e) ? &e.shown : nullptr;
     }
     auto p = pending_.find(name);
     if (p == pending_.end() || p->second != scale) {
@@ -343,7 +341,7 @@ image_texture* image_cache::get(const sprite_info& sprite, double scale) {
     if (it != images_.end()) {
         // Shown as it is, at its old scale, until the new picture is in.
         entry& e = it->second;
-        if (e.shown.texture) return &e.shown;
+        if (e.shown.made()) return &e.shown;
         if (e.latest.scale > 0) return make_texture(e) ? &e.shown : nullptr;
     }
     // Nothing to show meanwhile: this frame waits for this one picture.

@@ -37,6 +37,10 @@ struct image_texture {
     int frames = 1;
     int texture_width = 0; // all frames side by side
     bool opaque = false;   // no pixel lets anything through
+    // Every pixel clear (a body that only collides): nothing to draw, and
+    // no texture is made.
+    bool blank = false;
+    bool made() const { return texture || blank; }
 };
 
 class image_cache {
@@ -78,7 +82,7 @@ class image_cache {
     struct picture {
         double scale = 0; // 0: none yet
         int width = 0, height = 0;
-        bool opaque = false;
+        bool opaque = false, blank = false;
         std::vector<std::uint32_t> packed; // ARGB8888 pixels, pixel_runs
     };
     struct entry {

@@ -123,7 +123,7 @@ void sdl_canvas::image(const image_op& op) {
     const Uint8 a = alpha_byte(op.alpha);
     if (a == 0) return;
     image_texture* t = images_.get(*op.sprite, raster_scale_);
-    if (!t) return;
+    if (!t || t->blank) return;
     const int frame = std::clamp(op.frame, 0, t->frames - 1);
     // Frames are spread over the texture's width as evenly as its pixels allow.
     const int x0 = frame * t->texture_width / t->frames;
