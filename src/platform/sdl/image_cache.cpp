@@ -12,6 +12,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
 
 #include "platform/sdl/pixel_runs.hpp"
 
@@ -213,6 +216,11 @@ bool image_cache::make_texture(entry& e) {
 }
 
 void image_cache::work() {
+#ifdef __linux__
+    // Below the frame's thread, on a busy machine too: a picture it waits
+    // for is taken off the queue and rasterised by the frame itself.
+    setpriority(PRIO_PROCESS, 0, 10);
+#endif
     std::unique_lock lock(mutex_);
     for (;;) {
         // The first queued job that fits beside those on the other workers.
