@@ -195,8 +195,8 @@ bool image_cache::make_texture(entry& e) {
         }
     }
     if (!ok) {
-        fail(name, "cannot load the image " + (dir_ / (name + ".svg")).string() + ": " +
-                       SDL_GetError());
+        fail(name,
+             "cannot load the image " + (dir_ / (name + ".svg")).string() + ": " + SDL_GetError());
         return false;
     }
     if (texture) {
@@ -283,7 +283,7 @@ void image_cache::take_done(bool wait) {
         keep(j);
 }
 
-void image_cache::wait_for(const std::string& name) {
+void image_cache::wait_for(std::string_view name) {
     for (auto p = pending_.find(name); p != pending_.end(); p = pending_.find(name)) {
         const double scale = p->second;
         auto is_it = [&](const job& j) { return j.sprite->name == name && j.scale == scale; };
@@ -299,11 +299,14 @@ void image_cache::wait_for(const std::string& name) {
             keep(j);
             continue;
         }
-        job_done_.wait(lock, [&] { return outstanding_ == 0 || std::ranges::any_of(done_, is_it); });
+        job_done_.wait(lock,
+                       [&] { return outstanding_ == 0 || std::ranges::any_of(done_, is_it); });
         const bool lost = outstanding_ == 0 && !std::ranges::any_of(done_, is_it);
         lock.unlock();
         take_done(false);
-        if (lost) pending_.erase(name); // the cache is closing
+        if (lost) { // the cache is closing
+            if (auto gone = pending_.find(name); gone != pending_.end()) pending_.erase(gone);
+        }
     }
 }
 
@@ -330,7 +333,7 @@ void image_cache::collect() {
 }
 
 image_texture* image_cache::get(const sprite_info& sprite, double scale) {
-    const std::string name(sprite.name);
+    const std::string_view name = sprite.name;
     if (failed_.contains(name)) return nullptr;
     auto it = images_.find(name);
     if (it != images_.end()) {
@@ -363,7 +366,7 @@ image_texture* image_cache::get(const sprite_info& sprite, double scale) {
 bool image_cache::start(std::span<const sprite_info> sprites, double scale) {
     std::vector<job> jobs;
     for (const sprite_info& s : sprites) {
-        const std::string name(s.name);
+        const std::string_view name = s.name;
         auto it = images_.find(name);
         if (it != images_.end() && it->second.latest.scale == scale) continue;
         auto p = pending_.find(name);
@@ -373,7 +376,8 @@ bool image_cache::start(std::span<const sprite_info> sprites, double scale) {
         jobs.push_back(std::move(j));
     }
     // The biggest first, so the last to finish is a small one.
-    std::ranges::stable_sort(jobs, [](const job& a, const job& b) { return a.bytes() > b.bytes(); });
+    std::ranges::stable_sort(jobs,
+                             [](const job& a, const job& b) { return a.bytes() > b.bytes(); });
     for (job& j : jobs)
         queue(std::move(j));
     return true;

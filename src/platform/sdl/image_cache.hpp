@@ -17,9 +17,11 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -88,7 +90,7 @@ class image_cache {
     struct entry {
         const sprite_info* sprite = nullptr;
         picture latest;
-        image_texture shown; // made from a picture at shown.scale
+        image_texture shown;     // made from a picture at shown.scale
         std::uint64_t drawn = 0; // the frame it was last asked for
         bool remake = false;     // shown is older than latest
     };
@@ -109,17 +111,26 @@ class image_cache {
     void queue(job j);
     void work();
     // Until the picture of `name` now queued or on a worker is done.
-    void wait_for(const std::string& name);
+    void wait_for(std::string_view name);
     // Keeps the done pictures; with `wait`, first until none is outstanding.
     void take_done(bool wait);
 
     SDL_Renderer* renderer_;
     std::filesystem::path dir_;
     int max_width_ = 0, max_height_ = 0; // 0 when the renderer sets no limit
-    std::unordered_map<std::string, entry> images_;
-    std::unordered_map<std::string, bool> failed_;
+    // Keyed by image name and found by the sprite's own name, without a copy.
+    struct name_hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    template <class T>
+    using by_name = std::unordered_map<std::string, T, name_hash, std::equal_to<>>;
+    by_name<entry> images_;
+    by_name<bool> failed_;
     // The scale each image is being rasterised at, on a worker.
-    std::unordered_map<std::string, double> pending_;
+    by_name<double> pending_;
     std::string error_;
     std::uint64_t frame_ = 0;
     std::vector<std::uint32_t> band_; // rows unpacked on their way to a texture
@@ -128,8 +139,8 @@ class image_cache {
     std::condition_variable work_ready_, job_done_;
     std::deque<job> todo_;
     std::vector<job> done_;
-    std::size_t outstanding_ = 0;          // queued or being rasterised, not yet done
-    std::size_t in_flight_ = 0;            // bytes of pictures on the workers now
+    std::size_t outstanding_ = 0; // queued or being rasterised, not yet done
+    std::size_t in_flight_ = 0;   // bytes of pictures on the workers now
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };
