@@ -35,9 +35,11 @@ TEST(pixel_runs, pack_then_read_gives_the_picture_back) {
         {"pairs stay literal", {1, 1, 2, 2, 3, 3}},
         {"run at the end", join({{9, 8}, repeat(5, 4)})},
         {"runs around a literal", join({repeat(0, 10), {1, 2, 1}, repeat(0, 10)})},
-        {"transparent rows with an edge",
-         join({repeat(0, 300), {0x40ffffffu, 0xffffffffu}, repeat(0xffffffffu, 97), {0x40ffffffu},
-               repeat(0, 300)})},
+        {"transparent rows with an edge", join({repeat(0, 300),
+                                                {0x40ffffffu, 0xffffffffu},
+                                                repeat(0xffffffffu, 97),
+                                                {0x40ffffffu},
+                                                repeat(0, 300)})},
     };
     for (const auto& c : cases) {
         const std::vector<std::uint32_t> packed = pack_runs(c.picture);

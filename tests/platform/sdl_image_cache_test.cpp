@@ -32,8 +32,8 @@ struct image_cache_test : ::testing::Test {
         const SDL_Rect dst{0, 0, t->texture_width, t->height};
         SDL_RenderCopy(renderer.get(), t->texture.get(), nullptr, &dst);
         SDL_RenderFlush(renderer.get());
-        const Uint32 v = static_cast<const Uint32*>(screen->pixels)[(t->height / 2) * screen->w +
-                                                                    t->texture_width / 4];
+        const Uint32 v = static_cast<const Uint32*>(
+            screen->pixels)[(t->height / 2) * screen->w + t->texture_width / 4];
         return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
                 static_cast<std::uint8_t>(v)};
     }

@@ -27,8 +27,8 @@ class run_reader {
 
   private:
     std::span<const std::uint32_t> packed_;
-    std::size_t at_ = 0;        // next word of packed_
-    std::uint32_t left_ = 0;    // pixels left in the current run or literal
+    std::size_t at_ = 0;     // next word of packed_
+    std::uint32_t left_ = 0; // pixels left in the current run or literal
     bool run_ = false;
 };
 

@@ -66,8 +66,8 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
             error = no_display(SDL_GetError());
             return nullptr;
         }
-        p->images_ = std::make_unique<image_cache>(nullptr,
-                                                   o.assets.value_or(asset_dir()) / "images");
+        p->images_ =
+            std::make_unique<image_cache>(nullptr, o.assets.value_or(asset_dir()) / "images");
         if (!o.images.empty()) {
             // Making the renderer is most of a start: the pictures are
             // rasterised meanwhile, at the scale the window's pixels give.
