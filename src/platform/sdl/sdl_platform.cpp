@@ -129,20 +129,21 @@ sdl_platform::~sdl_platform() {
     SDL_Quit();
 }
 
-bool sdl_platform::load_images(const sprite_table& sprites, std::string& error) {
+bool sdl_platform::begin_images(bool (image_cache::*begin)(std::span<const sprite_info>, double),
+                                const sprite_table& sprites, std::string& error) {
     int w = 0, h = 0;
     output_size(renderer_.get(), w, h);
-    if (images_->preload(sprites.rows(), screen_layout::fit(w, h).scale)) return true;
+    if (((*images_).*begin)(sprites.rows(), screen_layout::fit(w, h).scale)) return true;
     error = images_->error();
     return false;
 }
 
+bool sdl_platform::load_images(const sprite_table& sprites, std::string& error) {
+    return begin_images(&image_cache::preload, sprites, error);
+}
+
 bool sdl_platform::start_images(const sprite_table& sprites, std::string& error) {
-    int w = 0, h = 0;
-    output_size(renderer_.get(), w, h);
-    if (images_->start(sprites.rows(), screen_layout::fit(w, h).scale)) return true;
-    error = images_->error();
-    return false;
+    return begin_images(&image_cache::start, sprites, error);
 }
 
 bool sdl_platform::save_screenshot(const std::filesystem::path& file, std::string& error) {

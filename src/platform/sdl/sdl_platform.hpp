@@ -84,6 +84,9 @@ class sdl_platform final : public window_host {
     sdl_platform() = default;
     void toggle_fullscreen();
     void update_geometry();
+    // Starts or finishes the table's pictures at the screen's scale.
+    bool begin_images(bool (image_cache::*begin)(std::span<const sprite_info>, double),
+                      const sprite_table& sprites, std::string& error);
 
     bool video_ = false;
     bool ttf_ = false;
