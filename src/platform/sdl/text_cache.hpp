@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -70,7 +71,11 @@ class text_cache {
             return v(a).tie() < v(b).tie();
         }
     };
-    std::map<key, text_texture, key_order> texts_;
+    // A counting score makes and forgets a text or two in many frames; their
+    // map nodes come back to this pool and are reused, so none of them
+    // reaches the heap once the first few exist.
+    std::pmr::unsynchronized_pool_resource nodes_;
+    std::pmr::map<key, text_texture, key_order> texts_{&nodes_};
     std::int64_t frame_ = 0;
     std::uint64_t made_ = 0;
     std::string error_;
