@@ -130,7 +130,10 @@ TEST(json_line, names_of_every_length_and_lines_gathered_in_one_buffer) {
     json_line j;
     std::string want;
     for (std::size_t n = 0; n <= 40; ++n) {
-        const std::string name(n, static_cast<char>('a' + n % 26));
+        // Every byte different, so a copy that lands a piece in the wrong place shows.
+        std::string name;
+        for (std::size_t i = 0; i < n; ++i)
+            name += static_cast<char>('a' + (n + i) % 26);
         j.begin_object();
         j.key(name);
         j.integer(static_cast<std::int64_t>(n));
