@@ -175,5 +175,36 @@ TEST_F(turned_fixture, a_texture_showing_another_picture_is_read_again) {
     EXPECT_EQ(other.first, other.second) << first_difference(other.first, other.second);
 }
 
+TEST_F(turned_fixture, the_first_turn_of_a_picture_keeps_the_clip_of_a_drawing_target) {
+    // A window draws into a target texture of its own. Reading a picture back
+    // for its first turn switches targets, which loses the clip: the copy
+    // must still stay inside it.
+    texture_ptr canvas(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, side, side));
+    ASSERT_TRUE(canvas) << SDL_GetError();
+    ASSERT_EQ(SDL_SetRenderTarget(renderer.get(), canvas.get()), 0) << SDL_GetError();
+    clear();
+    const SDL_Rect clip{0, 0, 40, side};
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+    texture_copy c;
+    c.texture = picture.get();
+    c.src = {0, 0, 14, 9};
+    c.dst = {30, 40, 14, 9};
+    c.angle = 30;
+    c.centre = {7, 4.5f};
+    c.mod = {255, 255, 255, 255};
+    ASSERT_TRUE(turned->draw(c));
+    EXPECT_EQ(SDL_RenderIsClipEnabled(renderer.get()), SDL_TRUE);
+    const std::vector<Uint32> shown = pixels();
+    int inside = 0, outside = 0;
+    for (int i = 0; i < side * side; ++i) {
+        if (shown[i] == shown[0]) continue;
+        ++(i % side < clip.w ? inside : outside);
+    }
+    EXPECT_GT(inside, 30);
+    EXPECT_EQ(outside, 0) << "pixels drawn right of the clip";
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+}
+
 } // namespace
 } // namespace sky

@@ -182,6 +182,10 @@ const turned_copies::source* turned_copies::pixels_of(const texture_copy& c) {
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!target) return nullptr;
     SDL_Texture* was = SDL_GetRenderTarget(renderer_);
+    // Switching the target away from a texture and back loses its clip.
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
     source s;
     s.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     bool ok = SDL_SetRenderTarget(renderer_, target.get()) == 0;
@@ -195,6 +199,7 @@ const turned_copies::source* turned_copies::pixels_of(const texture_copy& c) {
                                   w * 4) == 0;
     }
     SDL_SetRenderTarget(renderer_, was);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     if (!ok) return nullptr;
     s.width = w;
     s.height = h;
