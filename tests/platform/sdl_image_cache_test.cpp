@@ -123,5 +123,28 @@ TEST_F(image_cache_test, a_new_scale_shows_the_old_texture_until_the_new_one_is_
     EXPECT_TRUE(near(drawn_colour(now), {0, 255, 0})) << show(drawn_colour(now));
 }
 
+// An image that fails when it is redone for a new scale (its file gone) is
+// given up, but a texture of it already queued for this frame's draws stays
+// whole until the next frame.
+TEST_F(image_cache_test, a_failed_image_keeps_its_texture_until_the_frame_is_done) {
+    image_texture* t = cache->get(red, 1.0);
+    ASSERT_TRUE(t) << cache->error();
+    SDL_Texture* queued = t->texture.get();
+    std::filesystem::remove(assets / "images" / (std::string(red.name) + ".svg"));
+    EXPECT_EQ(cache->get(red, 2.0), nullptr);
+    EXPECT_NE(cache->error(), "");
+    int w = 0, h = 0;
+    EXPECT_EQ(SDL_QueryTexture(queued, nullptr, nullptr, &w, &h), 0) << SDL_GetError();
+    const SDL_Rect dst{0, 0, w, h};
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+    EXPECT_EQ(SDL_RenderCopy(renderer.get(), queued, nullptr, &dst), 0) << SDL_GetError();
+    SDL_RenderFlush(renderer.get());
+    const Uint32 v = static_cast<const Uint32*>(screen->pixels)[(h / 2) * screen->w + w / 2];
+    EXPECT_EQ(v & 0xffffff, 0xff0000u) << "the queued texture still shows its picture";
+    cache->collect();
+    EXPECT_EQ(cache->get(red, 1.0), nullptr) << "and stays given up";
+}
+
 } // namespace
 } // namespace sky::test

@@ -100,7 +100,11 @@ image_cache::~image_cache() {
 void image_cache::fail(const std::string& name, const std::string& why) {
     if (error_.empty()) error_ = why;
     failed_[name] = true;
-    images_.erase(name);
+    if (auto it = images_.find(name); it != images_.end()) {
+        // Its texture may be queued in this frame's draws already.
+        if (it->second.shown.texture) retired_.push_back(std::move(it->second.shown.texture));
+        images_.erase(it);
+    }
 }
 
 bool image_cache::prepare(const sprite_info& sprite, double scale, job& out) {
@@ -312,6 +316,7 @@ void image_cache::wait_for(std::string_view name) {
 
 void image_cache::collect() {
     ++frame_;
+    retired_.clear();
     take_done(false);
     // A big texture takes milliseconds to make: a frame remakes them for
     // about 5 ms and leaves the rest to the next, so it keeps its slot.

@@ -131,6 +131,8 @@ class image_cache {
     by_name<bool> failed_;
     // The scale each image is being rasterised at, on a worker.
     by_name<double> pending_;
+    // Textures of images that failed since the last collect(), kept until then.
+    std::vector<texture_ptr> retired_;
     std::string error_;
     std::uint64_t frame_ = 0;
     std::vector<std::uint32_t> band_; // rows unpacked on their way to a texture
