@@ -3,17 +3,13 @@
 //        CHROMIUM in the environment; SKYZUPO_SHOTS keeps screenshots there)
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { launchChromium, phone, puppeteerFrom, sampleFrames } from './chromium.mjs';
 import { serve } from './server.mjs';
 
 const site = process.env.SKYZUPO_SITE;
-const require = createRequire(join(process.env.SKYZUPO_NPM, 'package.json'));
-const puppeteer = require('puppeteer-core');
-
-// A phone held upright: 412 x 915 CSS pixels at 2.625 device pixels each.
-const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM);
 // Frames compared with the desktop's software-rendered ones. Both draw the
 // same SVGs at the same pixel size; what differs is each rasteriser's
 // antialiasing and the text renderer (FreeType and Skia shape the same font
@@ -26,22 +22,13 @@ function fail(message) {
 }
 
 async function browse(run) {
-  const profile = mkdtempSync(join(tmpdir(), 'skyzupo-chromium-'));
-  const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args, headless: true,
-    userDataDir: profile,
-  });
+  const chromium = await launchChromium(puppeteer);
   const server = await serve(site);
   try {
-    return await run(browser, server);
+    return await run(chromium.browser, server);
   } finally {
-    await browser.close();
+    await chromium.close();
     server.close();
-    rmSync(profile, { recursive: true, force: true });
   }
 }
 
@@ -188,24 +175,9 @@ const cases = {
   async frames_every_33_ms() {
     await browse(async (browser, server) => {
       const page = await open(browser, server.url + '/index.html');
-      const m0 = await page.metrics();
-      const r = await page.evaluate(() => new Promise((resolve) => {
-        const times = [];
-        let last = Module._sky_web_frames();
-        const f0 = last, t0 = performance.now();
-        (function tick(t) {
-          const n = Module._sky_web_frames();
-          if (n !== last) { times.push(t); last = n; }
-          if (t - t0 < 4000) requestAnimationFrame(tick);
-          else resolve({ times, frames: n - f0, ms: t - t0 });
-        })(t0);
-      }));
-      const m1 = await page.metrics();
-      const gaps = r.times.slice(1).map((t, i) => t - r.times[i]).sort((a, b) => a - b);
-      const median = gaps[Math.floor(gaps.length / 2)];
-      const p99 = gaps[Math.min(gaps.length - 1, Math.floor(gaps.length * 0.99))];
+      const r = await sampleFrames(page, 4000);
+      const { median, p99, jsPerFrame } = r;
       const rate = (r.frames * 1000) / r.ms;
-      const jsPerFrame = ((m1.ScriptDuration - m0.ScriptDuration) * 1000) / r.frames;
       console.log(`frames ${r.frames} in ${r.ms.toFixed(0)} ms (${rate.toFixed(1)}/s); ` +
         `interval median ${median.toFixed(1)} ms, p99 ${p99.toFixed(1)} ms; JS ${jsPerFrame.toFixed(2)} ms a frame`);
       if (rate < 27 || rate > 31) fail(`the game runs at ${rate.toFixed(1)} frames a second`);

@@ -1,0 +1,61 @@
+// Headless Chromium for the browser tests and the web figures: Debian's
+// chromium driven by puppeteer-core, a fresh profile each time, at a phone's
+// viewport; and a sampler of the game's frame times in the page.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+
+// A phone held upright: 412 x 915 CSS pixels at 2.625 device pixels each.
+export const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+
+// puppeteer-core as installed into the npm folder by scripts/web.sh.
+export function puppeteerFrom(npmDir) {
+  return createRequire(resolve(npmDir, 'package.json'))('puppeteer-core');
+}
+
+// A browser on a new empty profile; close() also removes the profile. The
+// background services stay off: this machine's closed network refuses them.
+export async function launchChromium(puppeteer) {
+  const profile = mkdtempSync(join(tmpdir(), 'skyzupo-chromium-'));
+  const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    `--user-data-dir=${profile}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args, headless: true,
+    userDataDir: profile,
+  });
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Watches the game's frame counter on every animation frame for `ms`: the
+// sorted gaps between frames, the frames run, the time taken and the page's
+// script time per frame.
+export async function sampleFrames(page, ms) {
+  const m0 = await page.metrics();
+  const r = await page.evaluate((span) => new Promise((done) => {
+    const times = [];
+    let last = Module._sky_web_frames();
+    const f0 = last, t0 = performance.now();
+    (function tick(t) {
+      const n = Module._sky_web_frames();
+      if (n !== last) { times.push(t); last = n; }
+      if (t - t0 < span) requestAnimationFrame(tick);
+      else done({ times, frames: n - f0, ms: t - t0 });
+    })(t0);
+  }), ms);
+  const m1 = await page.metrics();
+  const gaps = r.times.slice(1).map((t, i) => t - r.times[i]).sort((a, b) => a - b);
+  const at = (p) => gaps[Math.min(gaps.length - 1, Math.floor(gaps.length * p))];
+  return {
+    gaps, frames: r.frames, ms: r.ms, median: at(0.5), p99: at(0.99),
+    jsPerFrame: ((m1.ScriptDuration - m0.ScriptDuration) * 1000) / r.frames,
+  };
+}
