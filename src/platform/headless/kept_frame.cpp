@@ -1,10 +1,15 @@
 #include "platform/headless/kept_frame.hpp"
 
+#include <type_traits>
+
 namespace sky {
 
-kept_frame_backend::op& kept_frame_backend::next() {
+// A text slot keeps its string's room for the next frame's text there.
+template <class Op> Op& kept_frame_backend::next() {
     if (drawing_count_ == drawing_.size()) drawing_.emplace_back();
-    return drawing_[drawing_count_++];
+    op& slot = drawing_[drawing_count_++];
+    if (!std::holds_alternative<Op>(slot)) slot.emplace<Op>();
+    return std::get<Op>(slot);
 }
 
 void kept_frame_backend::begin_frame() {
@@ -12,36 +17,23 @@ void kept_frame_backend::begin_frame() {
 }
 
 void kept_frame_backend::begin_view(int index, const view& v, bool views_on) {
-    op& o = next();
-    o.kind = op_kind::view;
-    o.view_index = index;
-    o.v = v;
-    o.views_on = views_on;
+    next<view_change>() = {index, v, views_on};
 }
 
 void kept_frame_backend::image(const image_op& i) {
-    op& o = next();
-    o.kind = op_kind::image;
-    o.img = i;
+    next<image_op>() = i;
 }
 
 void kept_frame_backend::text(const text_op& t) {
-    op& o = next();
-    o.kind = op_kind::text;
-    o.txt = t;
-    o.text.assign(t.text);
+    next<kept_text>().assign(t);
 }
 
 void kept_frame_backend::rect(const rect_op& r) {
-    op& o = next();
-    o.kind = op_kind::rect;
-    o.r = r;
+    next<rect_op>() = r;
 }
 
 void kept_frame_backend::ring(const ring_op& r) {
-    op& o = next();
-    o.kind = op_kind::ring;
-    o.rg = r;
+    next<ring_op>() = r;
 }
 
 // The finished frame becomes the one on screen.
@@ -56,27 +48,22 @@ void kept_frame_backend::end_frame() {
 void kept_frame_backend::replay(canvas_backend& to) const {
     to.begin_frame();
     for (std::size_t k = 0; k < shown_count_; ++k) {
-        const op& o = shown_[k];
-        switch (o.kind) {
-        case op_kind::view:
-            to.begin_view(o.view_index, o.v, o.views_on);
-            break;
-        case op_kind::image:
-            to.image(o.img);
-            break;
-        case op_kind::text: {
-            text_op t = o.txt;
-            t.text = o.text;
-            to.text(t);
-            break;
-        }
-        case op_kind::rect:
-            to.rect(o.r);
-            break;
-        case op_kind::ring:
-            to.ring(o.rg);
-            break;
-        }
+        std::visit(
+            [&](const auto& o) {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, view_change>) {
+                    to.begin_view(o.index, o.v, o.views_on);
+                } else if constexpr (std::is_same_v<T, kept_text>) {
+                    to.text(o.op());
+                } else if constexpr (std::is_same_v<T, image_op>) {
+                    to.image(o);
+                } else if constexpr (std::is_same_v<T, rect_op>) {
+                    to.rect(o);
+                } else {
+                    to.ring(o);
+                }
+            },
+            shown_[k]);
     }
     to.end_frame();
 }

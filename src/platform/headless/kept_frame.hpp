@@ -8,10 +8,11 @@
 // A pixel asked for between frames, as the game's input and step reactions
 // ask, is the pixel of the frame the player last saw.
 #include <functional>
-#include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/runtime/canvas.hpp"
+#include "platform/runtime/frame_log.hpp"
 
 namespace sky {
 
@@ -38,20 +39,15 @@ class kept_frame_backend final : public canvas_backend {
     int rasterised_frames() const { return rasterised_frames_; }
 
   private:
-    enum class op_kind { view, image, text, rect, ring };
-    struct op {
-        op_kind kind = op_kind::image;
-        int view_index = 0;
+    struct view_change {
+        int index = 0;
         view v{};
         bool views_on = false;
-        image_op img{};
-        text_op txt{};
-        std::string text; // txt.text points into the caller's string only during the call
-        rect_op r{};
-        ring_op rg{};
     };
+    // The draws as the frame log keeps them, with the views they went to.
+    using op = std::variant<view_change, image_op, kept_text, rect_op, ring_op>;
     // Ops are overwritten in place, so a steady frame allocates nothing.
-    op& next();
+    template <class Op> Op& next();
     void replay(canvas_backend& to) const;
 
     raster_opener open_;

@@ -32,9 +32,20 @@ struct kept_text {
     rgb colour = white;
     double alpha = 1;
     kept_text() = default;
-    explicit kept_text(const text_op& op)
-        : text(op.text), font(op.font), x(op.x), y(op.y), h(op.h), v(op.v), colour(op.colour),
-          alpha(op.alpha) {}
+    explicit kept_text(const text_op& op) { assign(op); }
+    // Keeps `op`, reusing this one's string room.
+    void assign(const text_op& op) {
+        text.assign(op.text);
+        font = op.font;
+        x = op.x;
+        y = op.y;
+        h = op.h;
+        v = op.v;
+        colour = op.colour;
+        alpha = op.alpha;
+    }
+    // The draw again; it points into this one's string.
+    text_op op() const { return {text, font, x, y, h, v, colour, alpha}; }
 };
 
 using draw_op = std::variant<image_op, kept_text, rect_op, ring_op>;
