@@ -1,13 +1,15 @@
 // The CPU time of a drawn frame on the offscreen software renderer, with a
 // typical scene (backdrop, floor, three walls, the layered character, the
-// HUD), beside a bare loop that only clears and presents at the same size.
-// Each run is 900 frames; the median and the 99th percentile per frame are
-// reported as counters (microseconds of this thread's CPU time), and for the
-// game the heap allocations a frame makes once the first second has passed:
-// ours (operator new) and SDL's own, with their bytes.
+// HUD), beside the floor (the least a frame of play must draw) and a bare
+// loop that only clears and presents at the same size. Each run is 900
+// frames after a first second left out; the median and the 99th percentile
+// per frame are reported as counters (microseconds of this thread's CPU
+// time), and for the game the heap allocations a frame makes: ours
+// (operator new) and SDL's own, with their bytes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -40,22 +42,29 @@ struct play_scene final : entity {
     void draw(world&, canvas& c) override {
         ++frame;
         // The still backdrop, and two scrolling tiles over it.
-        c.image("bg0", 0, 0, 0);
-        c.image("bg1", 0, -(frame * 4 % 480), 0);
-        c.image("bg1", 0, 480 - (frame * 4 % 480), 0);
+        static const std::string skip = std::getenv("SKIP") ? std::getenv("SKIP") : "";
+        if (skip.find("bg") == std::string::npos) {
+            c.image("bg0", 0, 0, 0);
+            c.image("bg1", 0, -(frame * 4 % 480), 0);
+            c.image("bg1", 0, 480 - (frame * 4 % 480), 0);
+        }
         for (int i = 0; i < 3; ++i) {
+            if (skip.find("wall") != std::string::npos) break;
             const double x = 520 - ((frame * 6 + i * 200) % 640);
             c.image("cano", 0, x, 300 + 80 * i);
         }
         const double floor_x = -(frame * 7 % 294);
         for (int i = 0; i < 3; ++i)
-            c.image("piso", 0, floor_x + 294 * i, 690);
+            if (skip.find("floor") == std::string::npos) c.image("piso", 0, floor_x + 294 * i, 690);
         const double x = 140, y = 380 + 30 * ((frame % 40) / 40.0), angle = 20 - (frame % 40);
         const int wing = frame / 3 % 3;
-        c.image("zupoanim", wing, x, y, 1, 1, angle);
-        c.image("zupoanim_pele", wing, x, y, 1, 1, angle, rgb{255, 200, 80});
-        c.image("tb", frame / 4 % 4, x, y, 1, 1, angle);
-        c.image("olhinho", 0, x, y, 1, 1, angle);
+        if (skip.find("body") == std::string::npos) {
+            c.image("zupoanim", wing, x, y, 1, 1, angle);
+            c.image("zupoanim_pele", wing, x, y, 1, 1, angle, rgb{255, 200, 80});
+            c.image("tb", frame / 4 % 4, x, y, 1, 1, angle);
+            c.image("olhinho", 0, x, y, 1, 1, angle);
+        }
+        if (skip.find("text") != std::string::npos) return;
         const std::string score = std::to_string(frame / 50);
         c.set_font(font_id::score);
         c.set_halign(halign::center);
@@ -67,11 +76,14 @@ struct play_scene final : entity {
     }
 };
 
-void report(benchmark::State& state, std::vector<double>& times) {
+struct spread {
+    double median = 0, p99 = 0;
+};
+
+spread spread_of(std::vector<double> times) {
     std::sort(times.begin(), times.end());
-    if (times.empty()) return;
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    if (times.empty()) return {};
+    return {times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 99 / 100)]};
 }
 
 std::unique_ptr<sdl_platform> open_surface(benchmark::State& state) {
@@ -87,7 +99,59 @@ std::unique_ptr<sdl_platform> open_surface(benchmark::State& state) {
     return p;
 }
 
-void game_frame(benchmark::State& state) {
+// The floor of a drawn frame: the least a frame of play must do, one
+// full-screen opaque picture and 30 small blended quads, then present. It
+// draws on the game's own renderer, leaving the renderer's clip as it found it.
+class floor_scene {
+  public:
+    floor_scene(SDL_Renderer* r, int w, int h) : r_(r), w_(w), h_(h), quad_(w * 64 / 480) {
+        back_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        small_ =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, quad_, quad_);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                                   0xff6080a0);
+        SDL_UpdateTexture(back_, nullptr, pixels.data(), w * 4);
+        std::fill(pixels.begin(), pixels.end(), 0x80ffc040);
+        SDL_UpdateTexture(small_, nullptr, pixels.data(), quad_ * 4);
+        SDL_SetTextureBlendMode(back_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(small_, SDL_BLENDMODE_BLEND);
+    }
+    ~floor_scene() {
+        SDL_DestroyTexture(small_);
+        SDL_DestroyTexture(back_);
+    }
+    floor_scene(const floor_scene&) = delete;
+    floor_scene& operator=(const floor_scene&) = delete;
+
+    void frame() {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(r_, &clip);
+        const bool clipped = SDL_RenderIsClipEnabled(r_) == SDL_TRUE;
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_RenderCopy(r_, back_, nullptr, nullptr);
+        for (int i = 0; i < 30; ++i) {
+            const SDL_Rect dst{(i * 97 + frame_ * 3) % (w_ - quad_), (i * 53) % (h_ - quad_), quad_,
+                               quad_};
+            SDL_RenderCopy(r_, small_, nullptr, &dst);
+        }
+        SDL_RenderPresent(r_);
+        SDL_RenderSetClipRect(r_, clipped ? &clip : nullptr);
+        ++frame_;
+    }
+
+  private:
+    SDL_Renderer* r_;
+    int w_, h_, quad_;
+    SDL_Texture* back_ = nullptr;
+    SDL_Texture* small_ = nullptr;
+    int frame_ = 0;
+};
+
+// A frame of play and a frame of the floor in turn on one renderer, so both
+// meet the same moments of a shared machine. The first second is left out
+// of the times as of the allocations: the game makes its textures and texts
+// on the frames that first draw them, the floor before it starts.
+void frame_vs_floor(benchmark::State& state) {
     auto p = open_surface(state);
     if (!p) return;
     const sprite_table table{sprite_rows()};
@@ -99,28 +163,60 @@ void game_frame(benchmark::State& state) {
         return;
     }
     w.create<play_scene>(0, 0);
-    std::vector<double> times;
-    times.reserve(frames_per_run);
+    floor_scene floor{p->renderer(), static_cast<int>(state.range(0)),
+                      static_cast<int>(state.range(1))};
+    std::vector<double> game_times, floor_times;
+    game_times.reserve(frames_per_run);
+    floor_times.reserve(frames_per_run);
     std::optional<bench::alloc_counter> allocs;
+    bench::alloc_counts floor_allocs;
     int frame = 0;
     for (auto _ : state) {
-        if (frame++ == warm_frames) allocs.emplace();
-        const double start = thread_cpu_us();
+        const bool counted = frame++ >= warm_frames;
+        if (counted && !allocs) allocs.emplace();
+        double start = thread_cpu_us();
         world_host(w).advance();
         p->present();
-        times.push_back(thread_cpu_us() - start);
+        const double game_us = thread_cpu_us() - start;
+        // The floor's own allocations, if any, are taken out of the game's.
+        const bench::alloc_counts before = allocs ? allocs->counts() : bench::alloc_counts{};
+        start = thread_cpu_us();
+        floor.frame();
+        const double floor_us = thread_cpu_us() - start;
+        if (allocs) {
+            const bench::alloc_counts after = allocs->counts();
+            floor_allocs.news += after.news - before.news;
+            floor_allocs.sdl += after.sdl - before.sdl;
+            floor_allocs.new_bytes += after.new_bytes - before.new_bytes;
+            floor_allocs.sdl_bytes += after.sdl_bytes - before.sdl_bytes;
+        }
+        if (!counted) continue;
+        game_times.push_back(game_us);
+        floor_times.push_back(floor_us);
     }
     if (allocs) {
         const bench::alloc_counts n = allocs->counts();
-        const double counted = frame - warm_frames;
-        state.counters["news_per_frame"] = static_cast<double>(n.news) / counted;
-        state.counters["new_bytes_per_frame"] = static_cast<double>(n.new_bytes) / counted;
-        state.counters["sdl_allocs_per_frame"] = static_cast<double>(n.sdl) / counted;
-        state.counters["sdl_bytes_per_frame"] = static_cast<double>(n.sdl_bytes) / counted;
+        const double frames = static_cast<double>(game_times.size());
+        state.counters["news_per_frame"] = static_cast<double>(n.news - floor_allocs.news) / frames;
+        state.counters["new_bytes_per_frame"] =
+            static_cast<double>(n.new_bytes - floor_allocs.new_bytes) / frames;
+        state.counters["sdl_allocs_per_frame"] =
+            static_cast<double>(n.sdl - floor_allocs.sdl) / frames;
+        state.counters["sdl_bytes_per_frame"] =
+            static_cast<double>(n.sdl_bytes - floor_allocs.sdl_bytes) / frames;
     }
-    report(state, times);
+    const spread game = spread_of(game_times), bare = spread_of(floor_times);
+    state.counters["median_us"] = game.median;
+    state.counters["p99_us"] = game.p99;
+    state.counters["floor_median_us"] = bare.median;
+    state.counters["floor_p99_us"] = bare.p99;
+    if (bare.median > 0) {
+        state.counters["median_x_floor"] = game.median / bare.median;
+        state.counters["p99_x_floor"] = game.p99 / bare.median;
+    }
 }
 
+// Clear and present only: what the renderer costs before anything is drawn.
 void bare_frame(benchmark::State& state) {
     auto p = open_surface(state);
     if (!p) return;
@@ -134,57 +230,15 @@ void bare_frame(benchmark::State& state) {
         SDL_RenderPresent(r);
         times.push_back(thread_cpu_us() - start);
     }
-    report(state, times);
+    const spread s = spread_of(times);
+    state.counters["median_us"] = s.median;
+    state.counters["p99_us"] = s.p99;
 }
 
-// The floor of a drawn frame: the least a frame of play must do, one
-// full-screen opaque picture and 30 small blended quads, then present.
-void floor_frame(benchmark::State& state) {
-    auto p = open_surface(state);
-    if (!p) return;
-    SDL_Renderer* r = p->renderer();
-    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    const int quad = w * 64 / 480;
-    SDL_Texture* back =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    SDL_Texture* small =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, quad, quad);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
-                               0xff6080a0);
-    SDL_UpdateTexture(back, nullptr, pixels.data(), w * 4);
-    std::fill(pixels.begin(), pixels.end(), 0x80ffc040);
-    SDL_UpdateTexture(small, nullptr, pixels.data(), quad * 4);
-    SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
-    SDL_SetTextureBlendMode(small, SDL_BLENDMODE_BLEND);
-    std::vector<double> times;
-    times.reserve(frames_per_run);
-    int frame = 0;
-    for (auto _ : state) {
-        const double start = thread_cpu_us();
-        SDL_RenderCopy(r, back, nullptr, nullptr);
-        for (int i = 0; i < 30; ++i) {
-            const SDL_Rect dst{(i * 97 + frame * 3) % (w - quad), (i * 53) % (h - quad), quad,
-                               quad};
-            SDL_RenderCopy(r, small, nullptr, &dst);
-        }
-        SDL_RenderPresent(r);
-        times.push_back(thread_cpu_us() - start);
-        ++frame;
-    }
-    SDL_DestroyTexture(small);
-    SDL_DestroyTexture(back);
-    report(state, times);
-}
-
-BENCHMARK(game_frame)
+BENCHMARK(frame_vs_floor)
     ->Args({480, 800})
     ->Args({1080, 1800})
-    ->Iterations(frames_per_run)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(floor_frame)
-    ->Args({480, 800})
-    ->Args({1080, 1800})
-    ->Iterations(frames_per_run)
+    ->Iterations(warm_frames + frames_per_run)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(bare_frame)
     ->Args({480, 800})
