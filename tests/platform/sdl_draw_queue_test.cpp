@@ -2,10 +2,13 @@
 // frame it draws is the one drawn without it, pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/sdl/draw_queue.hpp"
+#include "platform/sdl/row_bands.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/turned_copy.hpp"
 
@@ -43,6 +46,73 @@ TEST(draw_queue, a_rectangle_is_covered_only_when_no_pixel_of_it_is_left) {
         EXPECT_EQ(covered(c.r, c.covers), c.covered) << c.what;
 }
 
+// A wall-like picture, 24 x 60: an opaque column with soft edges above a
+// clear gap, a row of glass, then a wider column.
+std::vector<std::uint32_t> wall_picture() {
+    constexpr int w = 24, h = 60;
+    std::vector<std::uint32_t> px(w * h, 0);
+    auto at = [&](int x, int y) -> std::uint32_t& {
+        return px[static_cast<std::size_t>(y * w + x)];
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t shade =
+                0x00102030u + static_cast<std::uint32_t>(x * 5 + y) * 0x010203u;
+            if (y < 20) {
+                if (x >= 4 && x < 20) at(x, y) = 0xff000000u | shade;
+                if (x == 3) at(x, y) = 0x80000000u | shade;
+                if (x == 20) at(x, y) = 0x40000000u | shade;
+            } else if (y >= 30 && y < 32) {
+                at(x, y) = 0x80000000u | shade;
+            } else if (y >= 32) {
+                if (x >= 2 && x < 22) at(x, y) = 0xff000000u | shade;
+                if (x == 1 || x == 22) at(x, y) = 0x60000000u | shade;
+            }
+        }
+    return px;
+}
+
+TEST(row_bands, rows_are_grouped_by_what_a_copy_of_them_must_do) {
+    const std::vector<std::uint32_t> wall = wall_picture();
+    const std::vector<row_band> bands = find_row_bands(wall, 24, 60);
+    const std::vector<row_band> expected{
+        {0, 20, 4, 20, false}, {20, 30, 0, 0, true}, {30, 32, 0, 0, false}, {32, 60, 2, 22, false}};
+    ASSERT_EQ(bands.size(), expected.size());
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        EXPECT_EQ(bands[i].top, expected[i].top) << i;
+        EXPECT_EQ(bands[i].bottom, expected[i].bottom) << i;
+        EXPECT_EQ(bands[i].left, expected[i].left) << i;
+        EXPECT_EQ(bands[i].right, expected[i].right) << i;
+        EXPECT_EQ(bands[i].clear, expected[i].clear) << i;
+    }
+
+    struct plain_case {
+        const char* what;
+        std::uint32_t pixel;
+        int width;
+    };
+    // Pictures a single copy serves as well: nothing to skip, nothing to
+    // copy unblended (a wholly opaque one is copied plain already).
+    const plain_case plain[] = {
+        {"all glass", 0x80ff0000u, 32},
+        {"all opaque", 0xff00ff00u, 32},
+        {"opaque, but too narrow to be worth a copy of its own", 0xff0000ffu, 8},
+    };
+    for (const plain_case& c : plain) {
+        const std::vector<std::uint32_t> px(static_cast<std::size_t>(c.width) * 40, c.pixel);
+        EXPECT_TRUE(find_row_bands(px, c.width, 40).empty()) << c.what;
+    }
+    // A few opaque rows amid glass are blended with it, not copied apart.
+    std::vector<std::uint32_t> stripe(32 * 40, 0x80ff0000u);
+    std::fill_n(stripe.begin() + 32 * 10, 32 * 2, 0xff00ff00u);
+    std::fill_n(stripe.begin() + 32 * 30, 32 * 10, 0u);
+    const std::vector<row_band> stripe_bands = find_row_bands(stripe, 32, 40);
+    ASSERT_EQ(stripe_bands.size(), 2u);
+    EXPECT_EQ(stripe_bands[0].bottom, 30);
+    EXPECT_EQ(stripe_bands[0].right - stripe_bands[0].left, 0);
+    EXPECT_TRUE(stripe_bands[1].clear);
+}
+
 constexpr int width = 64, height = 48;
 
 class queue_fixture : public ::testing::Test {
@@ -64,6 +134,12 @@ class queue_fixture : public ::testing::Test {
         std::vector<Uint32> px(static_cast<std::size_t>(w * h));
         for (int i = 0; i < w * h; ++i)
             px[static_cast<std::size_t>(i)] = colour + static_cast<Uint32>(i % w) * 0x030201u;
+        SDL_UpdateTexture(t.get(), nullptr, px.data(), w * 4);
+        return t;
+    }
+    texture_ptr picture(const std::vector<std::uint32_t>& px, int w, int h) {
+        texture_ptr t(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, w, h));
         SDL_UpdateTexture(t.get(), nullptr, px.data(), w * 4);
         return t;
     }
@@ -162,6 +238,41 @@ TEST_F(queue_fixture, hidden_draws_are_left_out_and_the_frame_is_unchanged) {
             EXPECT_EQ(queue.hidden(), c.hidden) << c.what;
             EXPECT_EQ(queue.size(), 0u) << c.what << ": the queue empties";
         }
+}
+
+TEST_F(queue_fixture, a_picture_copied_in_bands_gives_the_pixels_of_one_blended_copy) {
+    const std::vector<std::uint32_t> px = wall_picture();
+    const texture_ptr wall = picture(px, 24, 60);
+    const std::vector<row_band> bands = find_row_bands(px, 24, 60);
+    ASSERT_FALSE(bands.empty());
+    turned_copies software(renderer.get());
+    const SDL_Rect middle{8, 6, 40, 30};
+    // Every column a multiple of four pixels or not (SDL's aligned row copy),
+    // over and past each edge, clipped or not.
+    for (const int x : {-13, -4, 0, 1, 2, 3, 4, 21, 41, 50})
+        for (const int y : {-25, -3, 0, 7})
+            for (const bool clipped : {false, true}) {
+                texture_copy c = at(wall.get(), x, y, false);
+                c.bands = bands;
+                const std::optional<SDL_Rect> clip =
+                    clipped ? std::optional<SDL_Rect>(middle) : std::nullopt;
+                // Over a backdrop and a glass pane, so blending shows.
+                auto [queued, direct] =
+                    queued_and_direct({{std::nullopt, at(backdrop.get(), 0, 0, true)},
+                                       {std::nullopt, at(glass.get(), 20, 10, false)},
+                                       {clip, c}},
+                                      &software);
+                EXPECT_EQ(queued, direct) << "at " << x << ", " << y << (clipped ? " clipped" : "");
+            }
+    // Bands are what the copy goes by: ones that call a visible row clear
+    // leave it out.
+    std::vector<row_band> wrong = bands;
+    wrong[0].clear = true;
+    texture_copy c = at(wall.get(), 0, 0, false);
+    c.bands = wrong;
+    auto [queued, direct] = queued_and_direct(
+        {{std::nullopt, at(backdrop.get(), 0, 0, true)}, {std::nullopt, c}}, &software);
+    EXPECT_NE(queued, direct);
 }
 
 TEST_F(queue_fixture, a_view_clips_what_follows_a_turned_copy_read_back_on_a_target) {

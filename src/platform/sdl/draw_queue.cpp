@@ -56,23 +56,78 @@ SDL_Rect to_rect(const SDL_FRect& r) {
 // SDL's software renderer copies opaque rows with stores that bypass the
 // cache when source and surface rows start on 16 bytes. Rows shorter than
 // the surface's then end in part-filled cache lines, and such a copy (a
-// scrolling tile) runs several times slower than a plain one. Copying the
-// first column that shows on its own moves the rest off that boundary, onto
-// SDL's plain row copy; the pixels are the same.
+// scrolling tile, a wall's column) runs several times slower than a plain
+// one. Copying the first column on its own moves the rest off that
+// boundary, onto SDL's plain row copy; the pixels are the same. Rows start
+// on 16 bytes only where both columns are a multiple of four pixels (the
+// pictures' and the surfaces' pixels and rows are allocated aligned), so
+// other copies go in one. The texture blends nothing.
+void copy_opaque_rows(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,
+                      const SDL_Rect& dst) {
+    if (src.w < 2 || src.x % 4 != 0 || dst.x % 4 != 0) {
+        SDL_RenderCopy(renderer, texture, &src, &dst);
+        return;
+    }
+    const SDL_Rect first{src.x, src.y, 1, src.h}, rest{src.x + 1, src.y, src.w - 1, src.h};
+    const SDL_Rect first_dst{dst.x, dst.y, 1, dst.h};
+    const SDL_Rect rest_dst{dst.x + 1, dst.y, dst.w - 1, dst.h};
+    SDL_RenderCopy(renderer, texture, &first, &first_dst);
+    SDL_RenderCopy(renderer, texture, &rest, &rest_dst);
+}
+
+// An opaque picture that does not span the surface (a scrolling tile), as
+// copy_opaque_rows copies it.
 void copy_part_rows(SDL_Renderer* renderer, const texture_copy& c, const SDL_Rect& clip) {
     const SDL_Rect dst = to_rect(c.dst);
     const SDL_Rect shown = intersect(dst, clip);
     if (empty(shown)) return;
-    if (shown.w < 2 || c.src.w != dst.w || c.src.h != dst.h) {
+    if (c.src.w != dst.w || c.src.h != dst.h) {
         SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
         return;
     }
     const int sx = c.src.x + shown.x - dst.x, sy = c.src.y + shown.y - dst.y;
-    const SDL_Rect first{sx, sy, 1, shown.h}, rest{sx + 1, sy, shown.w - 1, shown.h};
-    const SDL_Rect first_dst{shown.x, shown.y, 1, shown.h};
-    const SDL_Rect rest_dst{shown.x + 1, shown.y, shown.w - 1, shown.h};
-    SDL_RenderCopy(renderer, c.texture, &first, &first_dst);
-    SDL_RenderCopy(renderer, c.texture, &rest, &rest_dst);
+    copy_opaque_rows(renderer, c.texture, {sx, sy, shown.w, shown.h}, shown);
+}
+
+// A straight copy, pixel for pixel, of a picture with bands: clear rows are
+// left out and each band's opaque columns copied unblended, which gives the
+// pixels one blended copy would (on a frame whose pixels are all opaque, as
+// every frame is from its clear or backdrop), for much less work in software.
+bool banded(const texture_copy& c) {
+    return !c.bands.empty() && c.angle == 0 && c.flip == SDL_FLIP_NONE && c.mod.a == 255 &&
+           on_pixels(c.dst) && c.dst.w == static_cast<float>(c.src.w) &&
+           c.dst.h == static_cast<float>(c.src.h);
+}
+
+void copy_in_bands(SDL_Renderer* renderer, const texture_copy& c, const SDL_Rect& clip) {
+    const SDL_Rect dst = to_rect(c.dst);
+    // Only what shows: pieces wholly outside the clip cost SDL a call each.
+    const SDL_Rect shown = intersect(dst, clip);
+    if (empty(shown)) return;
+    const int dx = dst.x - c.src.x, dy = dst.y - c.src.y;
+    const int left = shown.x - dx, right = left + shown.w;
+    const int top = shown.y - dy, bottom = top + shown.h;
+    auto piece = [&](int x1, int x2, int y1, int y2, bool blend) {
+        if (x2 <= x1 || y2 <= y1) return;
+        const SDL_Rect s{x1, y1, x2 - x1, y2 - y1}, d{x1 + dx, y1 + dy, s.w, s.h};
+        SDL_SetTextureBlendMode(c.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        if (blend)
+            SDL_RenderCopy(renderer, c.texture, &s, &d);
+        else
+            copy_opaque_rows(renderer, c.texture, s, d);
+    };
+    for (const row_band& b : c.bands) {
+        const int y1 = std::max(b.top, top), y2 = std::min(b.bottom, bottom);
+        if (y2 <= y1 || b.clear) continue;
+        const int x1 = std::clamp(b.left, left, right), x2 = std::clamp(b.right, left, right);
+        if (x2 <= x1) {
+            piece(left, right, y1, y2, true);
+            continue;
+        }
+        piece(left, x1, y1, y2, true);
+        piece(x1, x2, y1, y2, false);
+        piece(x2, right, y1, y2, true);
+    }
 }
 
 } // namespace
@@ -258,6 +313,8 @@ void draw_queue::flush(SDL_Renderer* renderer, turned_copies* turned) {
                 if (turned && c.opaque && on_pixels(c.dst) &&
                     (c.dst.x > 0 || c.dst.x + c.dst.w < width_))
                     copy_part_rows(renderer, c, o.clip);
+                else if (turned && banded(c))
+                    copy_in_bands(renderer, c, o.clip);
                 else
                     SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
             } else if (!turned || !turned->draw(c)) {

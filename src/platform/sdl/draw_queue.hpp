@@ -13,6 +13,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/row_bands.hpp"
+
 namespace sky {
 
 class turned_copies;
@@ -41,6 +43,9 @@ struct texture_copy {
     // Every pixel of the source is opaque and drawn as it is, without
     // blending: a straight copy then hides what lies under it.
     bool opaque = false;
+    // The texture's rows by what a copy of them must do (row_bands), in
+    // its own pixels; empty to blend it all. Must live until the flush.
+    std::span<const row_band> bands;
 };
 
 class draw_queue {

@@ -102,7 +102,7 @@ void image_cache::fail(const std::string& name, const std::string& why) {
     failed_[name] = true;
     if (auto it = images_.find(name); it != images_.end()) {
         // Its texture may be queued in this frame's draws already.
-        if (it->second.shown.texture) retired_.push_back(std::move(it->second.shown.texture));
+        if (it->second.shown.texture) retired_.push_back(std::move(it->second.shown));
         images_.erase(it);
     }
 }
@@ -144,6 +144,8 @@ void image_cache::rasterise(job& j) {
                                           static_cast<std::size_t>(surface->h));
     j.done.opaque = seal_if_opaque(px, j.done.width, j.done.height);
     j.done.blank = std::ranges::all_of(px, [](std::uint32_t v) { return (v >> 24) == 0; });
+    if (!j.done.opaque && !j.done.blank)
+        j.done.bands = find_row_bands(px, j.done.width, j.done.height);
     j.done.packed = pack_runs(px);
     j.done.scale = j.scale;
     j.ok = true;
@@ -215,6 +217,7 @@ bool image_cache::make_texture(entry& e) {
     t.height = p.height;
     t.opaque = p.opaque;
     t.blank = p.blank;
+    t.bands = p.bands;
     e.remake = false;
     return true;
 }

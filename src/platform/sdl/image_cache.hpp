@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/runtime/sprite.hpp"
+#include "platform/sdl/row_bands.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace sky {
@@ -42,6 +43,9 @@ struct image_texture {
     // Every pixel clear (a body that only collides): nothing to draw, and
     // no texture is made.
     bool blank = false;
+    // Where a straight copy may skip rows or leave blending out; empty when
+    // the whole picture is blended (or, opaque, copied plain).
+    std::vector<row_band> bands;
     bool made() const { return texture || blank; }
 };
 
@@ -85,6 +89,7 @@ class image_cache {
         double scale = 0; // 0: none yet
         int width = 0, height = 0;
         bool opaque = false, blank = false;
+        std::vector<row_band> bands;
         std::vector<std::uint32_t> packed; // ARGB8888 pixels, pixel_runs
     };
     struct entry {
@@ -131,8 +136,9 @@ class image_cache {
     by_name<bool> failed_;
     // The scale each image is being rasterised at, on a worker.
     by_name<double> pending_;
-    // Textures of images that failed since the last collect(), kept until then.
-    std::vector<texture_ptr> retired_;
+    // Textures of images that failed since the last collect(), kept until
+    // then with their bands.
+    std::vector<image_texture> retired_;
     std::string error_;
     std::uint64_t frame_ = 0;
     std::vector<std::uint32_t> band_; // rows unpacked on their way to a texture

@@ -135,6 +135,7 @@ void sdl_canvas::image(const image_op& op) {
     c.src = {x0, 0, x1 - x0, t->height};
     c.mod = {op.colour.r, op.colour.g, op.colour.b, a};
     c.opaque = t->opaque && a == 255;
+    c.bands = t->bands;
     copy(c, op.sprite->width, op.sprite->height, op.sprite->origin_x, op.sprite->origin_y, op.x,
          op.y, op.xscale, op.yscale, op.angle);
 }
