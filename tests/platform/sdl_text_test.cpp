@@ -2,6 +2,8 @@
 // and strings no longer drawn are let go.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/sdl/paths.hpp"
 #include "platform/sdl/text_cache.hpp"
 
@@ -21,6 +23,19 @@ class text_fixture : public ::testing::Test {
         cache.reset();
         renderer.reset();
         TTF_Quit();
+    }
+    // The texture's pixels, as drawn on a cleared surface.
+    std::vector<Uint32> picture_of(const text_texture* t) {
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
+        SDL_RenderClear(renderer.get());
+        SDL_SetTextureBlendMode(t->texture.get(), SDL_BLENDMODE_NONE);
+        const SDL_Rect where{0, 0, t->width, t->height};
+        SDL_RenderCopy(renderer.get(), t->texture.get(), nullptr, &where);
+        SDL_SetTextureBlendMode(t->texture.get(), SDL_BLENDMODE_BLEND);
+        std::vector<Uint32> out(static_cast<std::size_t>(surface->w * surface->h));
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(),
+                             surface->w * 4);
+        return out;
     }
     surface_ptr surface;
     renderer_ptr renderer;
@@ -84,6 +99,18 @@ TEST_F(text_fixture, a_shadowed_text_keeps_one_texture_per_tint_and_finds_it_by_
         cache->end_frame();
     }
     EXPECT_EQ(cache->size(), 2u);
+    // A text made in the same frame as another shows its own picture, the
+    // same for both tints.
+    const std::vector<Uint32> twelve =
+        picture_of(cache->get("12", font_id::score, halign::center, 1));
+    const text_texture* dark = cache->get("13", font_id::score, halign::center, 1, true);
+    const text_texture* light = cache->get("13", font_id::score, halign::center, 1, false);
+    ASSERT_TRUE(dark && light);
+    EXPECT_NE(picture_of(dark), twelve);
+    EXPECT_EQ(picture_of(dark), picture_of(light));
+    cache->end_frame();
+    EXPECT_NE(picture_of(cache->get("12", font_id::score, halign::center, 1, true)),
+              picture_of(light));
     // Another alignment or font is another text.
     EXPECT_NE(cache->get("DEVICE RECORD: 1234", font_id::score, halign::right, 1, false), face);
     EXPECT_NE(cache->get("DEVICE RECORD: 1234", font_id::xp, halign::left, 1, false), face);

@@ -44,11 +44,19 @@ text_texture* text_cache::get(std::string_view text, font_id f, halign h, double
                                  : h == halign::center ? TTF_WRAPPED_ALIGN_CENTER
                                                        : TTF_WRAPPED_ALIGN_RIGHT);
     std::string owned(text);
-    // A wrap length of 0 breaks lines at '\n' only.
-    surface_ptr surface(
-        TTF_RenderUTF8_Blended_Wrapped(ttf, owned.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+    if (!last_.surface || last_.text != text || last_.font != f || last_.pixels != pixels ||
+        last_.h != h) {
+        // A wrap length of 0 breaks lines at '\n' only.
+        last_.surface.reset(
+            TTF_RenderUTF8_Blended_Wrapped(ttf, owned.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+        last_.text = text;
+        last_.font = f;
+        last_.pixels = pixels;
+        last_.h = h;
+    }
+    SDL_Surface* surface = last_.surface.get();
     if (!surface) return nullptr; // e.g. a text of line breaks only: nothing to see
-    texture_ptr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    texture_ptr texture(SDL_CreateTextureFromSurface(renderer_, surface));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -63,6 +71,7 @@ text_texture* text_cache::get(std::string_view text, font_id f, halign h, double
 
 void text_cache::end_frame() {
     ++frame_;
+    last_.surface.reset();
     std::erase_if(texts_,
                   [this](const auto& kv) { return frame_ - kv.second.last_used > keep_frames; });
 }

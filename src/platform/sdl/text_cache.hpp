@@ -79,6 +79,16 @@ class text_cache {
     std::int64_t frame_ = 0;
     std::uint64_t made_ = 0;
     std::string error_;
+    // The last text rendered, kept to the end of its frame: a shadow and
+    // the text over it are one picture in two textures, rendered once.
+    struct rendered {
+        std::string text;
+        font_id font{};
+        int pixels = 0;
+        halign h{};
+        surface_ptr surface;
+    };
+    rendered last_;
 };
 
 } // namespace sky
