@@ -202,7 +202,9 @@ bool sdl_platform::pump_events(input_state& in) {
                 update_geometry();
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
-                present();
+                // Until a frame is drawn there is nothing to show again (the
+                // first frame comes straight after the window appears).
+                if (presented_) present();
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 input_.release_all(in);
@@ -235,6 +237,7 @@ void sdl_platform::wait_events(int ms) {
 }
 
 void sdl_platform::present() {
+    presented_ = true;
     if (!window_) {
         // Offscreen the picture is already in place once the queue is drawn.
         SDL_RenderFlush(renderer_.get());

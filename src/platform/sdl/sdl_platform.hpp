@@ -100,6 +100,7 @@ class sdl_platform final : public window_host {
     std::unique_ptr<sdl_canvas> canvas_;
     input_mapper input_;
     bool paused_ = false;
+    bool presented_ = false; // a frame has been shown
 };
 
 } // namespace sky
