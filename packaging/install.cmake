@@ -25,9 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 # The libraries come from what the binary links (dpkg-shlibdeps); the font is
-# opened by path at run time, so it is named here.
+# opened by path at run time, and so is the sound mixer, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-comfortaa)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, libsdl2-mixer-2.0-0")
 include(CPack)
 
 # Installs into a temporary prefix and starts the installed copy there, with

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 namespace sky {
@@ -14,7 +13,6 @@ struct sdl_deleter {
     void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
     void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
     void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
-    void operator()(Mix_Chunk* p) const { Mix_FreeChunk(p); }
 };
 
 using window_ptr = std::unique_ptr<SDL_Window, sdl_deleter>;
@@ -22,6 +20,5 @@ using renderer_ptr = std::unique_ptr<SDL_Renderer, sdl_deleter>;
 using texture_ptr = std::unique_ptr<SDL_Texture, sdl_deleter>;
 using surface_ptr = std::unique_ptr<SDL_Surface, sdl_deleter>;
 using font_ptr = std::unique_ptr<TTF_Font, sdl_deleter>;
-using chunk_ptr = std::unique_ptr<Mix_Chunk, sdl_deleter>;
 
 } // namespace sky

@@ -89,6 +89,12 @@ void sdl_sound::wait_ready() {
 }
 
 void sdl_sound::open_device() {
+    mix_ = mixer();
+    if (!mix_) {
+        std::fprintf(stderr, "skyzupo: warning: cannot load the sound mixer (%s); playing without sound\n",
+                     SDL_GetError());
+        return;
+    }
     quiet_alsa(true);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "skyzupo: warning: no audio device (%s); playing without sound\n",
@@ -98,18 +104,18 @@ void sdl_sound::open_device() {
     }
     // Mixed in floats, so the sum of the channels reaches the limiter whole;
     // in 16 bits SDL would clip it while adding.
-    if (Mix_OpenAudio(wanted_rate, AUDIO_F32SYS, 2, 1024) != 0) {
+    if (mix_->open_audio(wanted_rate, AUDIO_F32SYS, 2, 1024) != 0) {
         std::fprintf(stderr, "skyzupo: warning: no audio device (%s); playing without sound\n",
                      Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         quiet_alsa(false);
         return;
     }
-    Mix_QuerySpec(&rate_, &format_, &channels_);
-    Mix_AllocateChannels(mixing_channels);
+    mix_->query_spec(&rate_, &format_, &channels_);
+    mix_->allocate_channels(mixing_channels);
     if (format_ == AUDIO_F32SYS) {
         limiter_.emplace(rate_, channels_);
-        Mix_SetPostMix(limit, this);
+        mix_->set_post_mix(limit, this);
     }
     open_ = true;
 }
@@ -133,9 +139,9 @@ void sdl_sound::limit(void* self, Uint8* stream, int bytes) {
 sdl_sound::~sdl_sound() {
     wait_ready();
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    mix_->halt_channel(-1);
     effects_.clear(); // the chunks go before the device
-    Mix_CloseAudio();
+    mix_->close_audio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     quiet_alsa(false);
 }
@@ -153,7 +159,7 @@ void sdl_sound::synthesise(std::span<const sound_effect> effects) {
         l.name = std::string(e.name);
         l.bytes = convert(render(*e.recipe, rate_), rate_, format_, channels_);
         if (l.bytes.empty()) continue;
-        l.chunk.reset(Mix_QuickLoad_RAW(l.bytes.data(), static_cast<Uint32>(l.bytes.size())));
+        l.chunk.reset(mix_->quick_load_raw(l.bytes.data(), static_cast<Uint32>(l.bytes.size())));
         if (!l.chunk) continue;
         effects_.push_back(std::move(l));
     }
@@ -165,7 +171,7 @@ void sdl_sound::play(std::string_view name) {
         if (l.name == name) {
             // -1: the first free channel; when all are busy the sound is lost,
             // which beats cutting one off.
-            Mix_PlayChannel(-1, l.chunk.get(), 0);
+            mix_->play_channel_timed(-1, l.chunk.get(), 0, -1);
             return;
         }
 }

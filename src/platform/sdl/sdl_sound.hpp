@@ -5,8 +5,9 @@
 // below full scale.
 //
 // Opening the device can take a tenth of a second (longer when a sound server
-// is probed and not there), so it and the synthesis run on a thread of their
-// own: the first frame never waits for them. A sound played before they are
+// is probed and not there), so it, the loading of the mixer library and the
+// synthesis run on a thread of their own: the first frame never waits for
+// them. A sound played before they are
 // done is dropped silently; at start-up nothing the player did asked for one.
 #include <atomic>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sdl/mixer_library.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/services/limiter.hpp"
 #include "platform/services/sound.hpp"
@@ -64,6 +66,7 @@ class sdl_sound final : public sound_player {
         std::vector<std::uint8_t> bytes; // the chunk plays straight from these
         chunk_ptr chunk;
     };
+    const mixer_api* mix_ = nullptr; // set with open_
     bool open_ = false;
     int rate_ = 0;
     Uint16 format_ = AUDIO_S16SYS;
