@@ -64,6 +64,20 @@ TEST(sdl_sound, every_effect_is_ready_and_effects_overlap) {
     EXPECT_EQ(Mix_Playing(-1), 3);
 }
 
+TEST(sdl_sound, opened_on_request_keeps_the_effects_loaded_before_it) {
+    audio_driver driver("dummy");
+    sdl_sound sound(false, sound_start::on_request);
+    sound.load(game_effects());
+    EXPECT_FALSE(sound.active()) << "opened before it was asked to";
+    sound.play("bump"); // dropped, and no harm
+    sound.start_opening();
+    sound.start_opening(); // once is enough
+    ASSERT_TRUE(sound.active());
+    EXPECT_EQ(sound.effect_count(), 7u);
+    sound.play("bump");
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 TEST(sdl_sound, a_floor_crash_reaches_the_device_below_full_scale) {
     audio_driver driver("dummy");
     sdl_sound sound(false);

@@ -110,7 +110,11 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
     const bool own_target = p->window_ && SDL_RenderTargetSupported(p->renderer_.get());
     p->canvas_ = std::make_unique<sdl_canvas>(p->renderer_.get(), own_target, *p->images_,
                                               *p->texts_, p->banner_, o.show_banner_area);
-    p->sound_ = std::make_unique<sdl_sound>(o.mute);
+    // Opening the device (and loading the mixer) waits for the first frame
+    // to be shown: nothing asks for a sound before it, and its loading would
+    // only compete with the frame's.
+    p->sound_ = std::make_unique<sdl_sound>(
+        o.mute, p->window_ ? sound_start::on_request : sound_start::now);
     p->update_geometry();
     return p;
 }
@@ -251,9 +255,10 @@ void sdl_platform::present() {
         SDL_RenderCopy(renderer_.get(), t, nullptr, nullptr);
         SDL_RenderPresent(renderer_.get());
         canvas_->restore_target();
-        return;
+    } else {
+        SDL_RenderPresent(renderer_.get());
     }
-    SDL_RenderPresent(renderer_.get());
+    sound_->start_opening();
 }
 
 } // namespace sky

@@ -75,12 +75,19 @@ void sdl_sound::start(bool open, std::vector<sound_effect> list) {
     if (!worker_) run(t); // no thread to spare: done here, after the one before
 }
 
-sdl_sound::sdl_sound(bool mute) {
+sdl_sound::sdl_sound(bool mute, sound_start when) : mute_(mute) {
     if (mute) {
         ready_ = true;
         return;
     }
+    if (when == sound_start::now) start_opening();
+}
+
+void sdl_sound::start_opening() {
+    if (mute_ || opening_) return;
+    opening_ = true;
     start(true, {});
+    if (!held_.empty()) start(false, std::exchange(held_, {}));
 }
 
 void sdl_sound::wait_ready() {
@@ -148,7 +155,13 @@ sdl_sound::~sdl_sound() {
 
 void sdl_sound::load(std::span<const sound_effect> effects) {
     // A copy (names and recipe pointers): the caller's list may be a temporary.
-    start(false, std::vector<sound_effect>(effects.begin(), effects.end()));
+    std::vector<sound_effect> list(effects.begin(), effects.end());
+    if (!mute_ && !opening_) {
+        // Made once the device is open.
+        held_.insert(held_.end(), list.begin(), list.end());
+        return;
+    }
+    start(false, std::move(list));
 }
 
 void sdl_sound::synthesise(std::span<const sound_effect> effects) {

@@ -25,15 +25,21 @@
 
 namespace sky {
 
+// When the device starts opening: at once, or when start_opening() is called
+// (a window asks after its first frame, which then has the machine to itself).
+enum class sound_start { now, on_request };
+
 class sdl_sound final : public sound_player {
   public:
-    // Starts opening the audio device unless muted. Without a device the
-    // game plays silent, after one warning on stderr.
-    explicit sdl_sound(bool mute);
+    // Starts opening the audio device unless muted, at `when`. Without a
+    // device the game plays silent, after one warning on stderr.
+    explicit sdl_sound(bool mute, sound_start when = sound_start::now);
     ~sdl_sound() override;
     sdl_sound(const sdl_sound&) = delete;
     sdl_sound& operator=(const sdl_sound&) = delete;
 
+    // Starts opening the device, unless muted or begun already.
+    void start_opening();
     // Synthesises the effects once the device is open (nothing to do while
     // silent), on the sound's own thread.
     void load(std::span<const sound_effect> effects);
@@ -66,7 +72,10 @@ class sdl_sound final : public sound_player {
         std::vector<std::uint8_t> bytes; // the chunk plays straight from these
         chunk_ptr chunk;
     };
-    const mixer_api* mix_ = nullptr; // set with open_
+    bool mute_ = false;
+    bool opening_ = false;             // start_opening() has run
+    std::vector<sound_effect> held_;   // loaded before that
+    const mixer_api* mix_ = nullptr;   // set with open_
     bool open_ = false;
     int rate_ = 0;
     Uint16 format_ = AUDIO_S16SYS;
