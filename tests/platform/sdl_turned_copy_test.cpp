@@ -122,31 +122,38 @@ TEST_F(turned_fixture, quarter_turns_and_mirrors_give_sdls_own_pixels) {
 
 TEST_F(turned_fixture, other_turns_give_sdls_pixels_and_a_stretch_differs_only_at_edges) {
     const double angles[] = {30, 137.5, -61, 359.5, 89.99};
+    const SDL_RendererFlip flips[] = {
+        SDL_FLIP_NONE, SDL_FLIP_HORIZONTAL, SDL_FLIP_VERTICAL,
+        static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)};
     for (const double angle : angles)
-        for (const bool stretched : {false, true}) {
-            texture_copy c;
-            c.texture = picture.get();
-            c.src = {0, 0, 14, 9};
-            c.dst = {30, 30, stretched ? 28.0f : 14.0f, stretched ? 27.0f : 9.0f};
-            c.angle = angle;
-            c.centre = {c.dst.w / 2 - 0.25f, c.dst.h / 2};
-            c.mod = {255, 255, 255, 200};
-            auto [theirs, ours] = both(c);
-            if (!stretched) {
-                EXPECT_EQ(theirs, ours)
-                    << "turn " << angle << ": first difference " << first_difference(theirs, ours);
-                continue;
+        for (const SDL_RendererFlip flip : flips)
+            for (const bool stretched : {false, true}) {
+                if (stretched && flip != SDL_FLIP_NONE) continue;
+                texture_copy c;
+                c.texture = picture.get();
+                c.src = {0, 0, 14, 9};
+                c.dst = {30, 30, stretched ? 28.0f : 14.0f, stretched ? 27.0f : 9.0f};
+                c.angle = angle;
+                c.centre = {c.dst.w / 2 - 0.25f, c.dst.h / 2};
+                c.flip = flip;
+                c.mod = {255, 255, 255, 200};
+                auto [theirs, ours] = both(c);
+                if (!stretched) {
+                    EXPECT_EQ(theirs, ours)
+                        << "turn " << angle << ", flip " << flip << ": first difference "
+                        << first_difference(theirs, ours);
+                    continue;
+                }
+                // Our stretch smooths a little differently from SDL's: a visible
+                // difference only where colours change from pixel to pixel.
+                int far = 0, changed = 0;
+                for (int i = 0; i < side * side; ++i) {
+                    if (theirs[i] != theirs[0]) ++changed;
+                    if (channel_gap(theirs[i], ours[i]) > 48) ++far;
+                }
+                EXPECT_GT(changed, 600) << "turn " << angle;
+                EXPECT_LT(far, changed / 6) << "turn " << angle;
             }
-            // Our stretch smooths a little differently from SDL's: a visible
-            // difference only where colours change from pixel to pixel.
-            int far = 0, changed = 0;
-            for (int i = 0; i < side * side; ++i) {
-                if (theirs[i] != theirs[0]) ++changed;
-                if (channel_gap(theirs[i], ours[i]) > 48) ++far;
-            }
-            EXPECT_GT(changed, 600) << "turn " << angle;
-            EXPECT_LT(far, changed / 6) << "turn " << angle;
-        }
 }
 
 TEST_F(turned_fixture, a_texture_showing_another_picture_is_read_again) {

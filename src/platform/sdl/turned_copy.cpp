@@ -4,6 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace sky {
 
 namespace {
@@ -102,15 +106,41 @@ inline std::uint32_t smooth_channel(std::uint32_t c00, std::uint32_t c01, std::u
     return static_cast<std::uint32_t>(((((t2 - t1) * ey) >> 16) + t1) & 0xff) << shift;
 }
 
+#if defined(__SSE2__)
+// The same steps on four channels at once, in 16-bit lanes. For a 16-bit
+// fraction f, (d * f) >> 16 is the high half of d times f read as signed,
+// plus d where f's top bit is set: floor(d * (f - 65536) / 65536) + d.
+inline __m128i lerp_lanes(__m128i a, __m128i b, int f) {
+    const __m128i d = _mm_sub_epi16(b, a);
+    const __m128i high = _mm_mulhi_epi16(d, _mm_set1_epi16(static_cast<short>(f)));
+    const __m128i top = _mm_and_si128(d, _mm_set1_epi16(static_cast<short>(-(f >> 15))));
+    return _mm_add_epi16(a, _mm_add_epi16(high, top));
+}
+#endif
+
 inline std::uint32_t smooth(std::uint32_t c00, std::uint32_t c01, std::uint32_t c10,
                             std::uint32_t c11, int ex, int ey) {
     // Four equal pixels smooth to themselves: most of a flat picture, and
     // all of its clear margins.
     if (c00 == c01 && c00 == c10 && c00 == c11) return c00;
+#if defined(__SSE2__)
+    // The top pair in the low four lanes, the bottom pair in the high four:
+    // both rows across in one step, then down.
+    const __m128i zero = _mm_setzero_si128();
+    auto pair = [&](std::uint32_t top, std::uint32_t bottom) {
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(top)),
+                                                    _mm_cvtsi32_si128(static_cast<int>(bottom))),
+                                 zero);
+    };
+    const __m128i across = lerp_lanes(pair(c00, c10), pair(c01, c11), ex & 0xffff);
+    const __m128i down = lerp_lanes(across, _mm_unpackhi_epi64(across, across), ey & 0xffff);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(down, down)));
+#else
     return smooth_channel(c00, c01, c10, c11, ex, ey, 0) |
            smooth_channel(c00, c01, c10, c11, ex, ey, 8) |
            smooth_channel(c00, c01, c10, c11, ex, ey, 16) |
            smooth_channel(c00, c01, c10, c11, ex, ey, 24);
+#endif
 }
 
 } // namespace
@@ -119,6 +149,46 @@ SDL_Rect turned_box(const SDL_Rect& dst, double angle, SDL_FPoint centre) {
     const SDL_Rect b = plan_turn(dst.w, dst.h, angle, centre).box;
     return {dst.x + b.x, dst.y + b.y, b.w, b.h};
 }
+
+namespace {
+
+// One row of a turned picture, stepping through the picture in 16.16 from
+// (sx, sy): where all four neighbours of the point lie in the picture it is
+// smoothed from them, elsewhere cleared. Along a row those points form one
+// run, so only its ends are tested.
+template <bool flip_x, bool flip_y>
+void turned_row(const pixel_view& from, int sx, int sy, int step_x, int step_y, int width,
+                std::uint32_t* row) {
+    const int sw = from.width - 1, sh = from.height - 1;
+    auto column = [sw](int v) { return flip_x ? sw - (v >> 16) : v >> 16; };
+    auto line = [sh](int v) { return flip_y ? sh - (v >> 16) : v >> 16; };
+    auto inside = [&](int x) {
+        const int dx = column(sx + x * step_x), dy = line(sy + x * step_y);
+        return dx > -1 && dy > -1 && dx < sw && dy < sh;
+    };
+    int first = 0, last = width;
+    while (first < last && !inside(first))
+        row[first++] = 0;
+    while (last > first && !inside(last - 1))
+        row[--last] = 0;
+    int vx = sx + first * step_x, vy = sy + first * step_y;
+    for (int x = first; x < last; ++x, vx += step_x, vy += step_y) {
+        const std::uint32_t* p =
+            from.pixels + static_cast<std::ptrdiff_t>(line(vy)) * from.pitch + column(vx);
+        std::uint32_t c00 = p[0], c01 = p[1], c10 = p[from.pitch], c11 = p[from.pitch + 1];
+        if constexpr (flip_x) {
+            std::swap(c00, c01);
+            std::swap(c10, c11);
+        }
+        if constexpr (flip_y) {
+            std::swap(c00, c10);
+            std::swap(c01, c11);
+        }
+        row[x] = smooth(c00, c01, c10, c11, vx & 0xffff, vy & 0xffff);
+    }
+}
+
+} // namespace
 
 void sample_turned(const pixel_view& from, double angle, SDL_FPoint centre, SDL_RendererFlip flip,
                    pixel_target out) {
@@ -132,34 +202,15 @@ void sample_turned(const pixel_view& from, double angle, SDL_FPoint centre, SDL_
               icos = static_cast<int>(t.cosine * 65536.0);
     const int cx = static_cast<int>(centre.x * 65536.0), cy = static_cast<int>(centre.y * 65536.0);
     constexpr int half = 1 << 15;
-    const int sw = from.width - 1, sh = from.height - 1;
+    auto* const row_of = fx ? (fy ? &turned_row<true, true> : &turned_row<true, false>)
+                            : (fy ? &turned_row<false, true> : &turned_row<false, false>);
     for (int y = 0; y < t.box.h; ++y) {
         std::uint32_t* row = out.pixels + static_cast<std::ptrdiff_t>(y) * out.pitch;
         const double src_x = static_cast<double>(t.box.x) + 0.5 - centre.x;
         const double src_y = static_cast<double>(t.box.y) + y + 0.5 - centre.y;
-        int sdx = static_cast<int>((icos * src_x - isin * src_y) + cx - half);
-        int sdy = static_cast<int>((isin * src_x + icos * src_y) + cy - half);
-        for (int x = 0; x < t.box.w; ++x, sdx += icos, sdy += isin) {
-            int dx = sdx >> 16, dy = sdy >> 16;
-            if (fx) dx = sw - dx;
-            if (fy) dy = sh - dy;
-            // Only where all four neighbours lie in the picture.
-            if (dx <= -1 || dy <= -1 || dx >= sw || dy >= sh) {
-                row[x] = 0;
-                continue;
-            }
-            std::uint32_t c00 = at(from, dx, dy), c01 = at(from, dx + 1, dy);
-            std::uint32_t c10 = at(from, dx, dy + 1), c11 = at(from, dx + 1, dy + 1);
-            if (fx) {
-                std::swap(c00, c01);
-                std::swap(c10, c11);
-            }
-            if (fy) {
-                std::swap(c00, c10);
-                std::swap(c01, c11);
-            }
-            row[x] = smooth(c00, c01, c10, c11, sdx & 0xffff, sdy & 0xffff);
-        }
+        const int sdx = static_cast<int>((icos * src_x - isin * src_y) + cx - half);
+        const int sdy = static_cast<int>((isin * src_x + icos * src_y) + cy - half);
+        row_of(from, sdx, sdy, icos, isin, t.box.w, row);
     }
 }
 
