@@ -245,6 +245,10 @@ TEST_F(queue_fixture, a_picture_copied_in_bands_gives_the_pixels_of_one_blended_
     const texture_ptr wall = picture(px, 24, 60);
     const std::vector<row_band> bands = find_row_bands(px, 24, 60);
     ASSERT_FALSE(bands.empty());
+    // Its opaque parts from the picture switched to no blending, or from a
+    // copy of it that never blends.
+    const texture_ptr twin = picture(px, 24, 60);
+    SDL_SetTextureBlendMode(twin.get(), SDL_BLENDMODE_NONE);
     turned_copies software(renderer.get());
     const SDL_Rect middle{8, 6, 40, 30};
     // Every column a multiple of four pixels or not (SDL's aligned row copy),
@@ -254,6 +258,7 @@ TEST_F(queue_fixture, a_picture_copied_in_bands_gives_the_pixels_of_one_blended_
             for (const bool clipped : {false, true}) {
                 texture_copy c = at(wall.get(), x, y, false);
                 c.bands = bands;
+                c.unblended = (x + y) % 2 ? twin.get() : nullptr;
                 const std::optional<SDL_Rect> clip =
                     clipped ? std::optional<SDL_Rect>(middle) : std::nullopt;
                 // Over a backdrop and a glass pane, so blending shows.

@@ -106,15 +106,20 @@ void copy_in_bands(SDL_Renderer* renderer, const texture_copy& c, const SDL_Rect
     if (empty(shown)) return;
     const int dx = dst.x - c.src.x, dy = dst.y - c.src.y;
     const int left = shown.x - dx, right = left + shown.w;
+    if (c.unblended) SDL_SetTextureColorMod(c.unblended, c.mod.r, c.mod.g, c.mod.b);
     const int top = shown.y - dy, bottom = top + shown.h;
     auto piece = [&](int x1, int x2, int y1, int y2, bool blend) {
         if (x2 <= x1 || y2 <= y1) return;
         const SDL_Rect s{x1, y1, x2 - x1, y2 - y1}, d{x1 + dx, y1 + dy, s.w, s.h};
-        SDL_SetTextureBlendMode(c.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        if (blend)
+        if (blend) {
+            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
             SDL_RenderCopy(renderer, c.texture, &s, &d);
-        else
+        } else if (c.unblended) {
+            copy_opaque_rows(renderer, c.unblended, s, d);
+        } else {
+            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
             copy_opaque_rows(renderer, c.texture, s, d);
+        }
     };
     for (const row_band& b : c.bands) {
         const int y1 = std::max(b.top, top), y2 = std::min(b.bottom, bottom);

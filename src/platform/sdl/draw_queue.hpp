@@ -46,6 +46,9 @@ struct texture_copy {
     // The texture's rows by what a copy of them must do (row_bands), in
     // its own pixels; empty to blend it all. Must live until the flush.
     std::span<const row_band> bands;
+    // The same pixels in a texture that never blends, for those parts; the
+    // copy switches `texture` between blending and not without one.
+    SDL_Texture* unblended = nullptr;
 };
 
 class draw_queue {

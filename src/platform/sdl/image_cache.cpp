@@ -83,6 +83,7 @@ void image_cache::use_renderer(SDL_Renderer* renderer) {
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         max_width_ = info.max_texture_width;
         max_height_ = info.max_texture_height;
+        software_ = info.name && std::string_view(info.name) == "software";
     }
 }
 
@@ -185,6 +186,10 @@ bool image_cache::make_texture(entry& e) {
     if (!p.blank)
         texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STATIC, p.width, p.height));
+    texture_ptr unblended;
+    if (texture && software_ && !p.bands.empty())
+        unblended.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, p.width, p.height));
     bool ok = p.blank || texture != nullptr;
     if (texture) {
         // Unpacked a band of rows at a time: no whole picture is ever held.
@@ -198,6 +203,8 @@ bool image_cache::make_texture(entry& e) {
             const SDL_Rect r{0, y, p.width, n};
             ok = reader.read(band) &&
                  SDL_UpdateTexture(texture.get(), &r, band.data(), p.width * 4) == 0;
+            if (ok && unblended)
+                ok = SDL_UpdateTexture(unblended.get(), &r, band.data(), p.width * 4) == 0;
         }
     }
     if (!ok) {
@@ -209,6 +216,7 @@ bool image_cache::make_texture(entry& e) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
+    if (unblended) SDL_SetTextureBlendMode(unblended.get(), SDL_BLENDMODE_NONE);
     image_texture& t = e.shown;
     t.texture = std::move(texture);
     t.scale = p.scale;
@@ -218,6 +226,7 @@ bool image_cache::make_texture(entry& e) {
     t.opaque = p.opaque;
     t.blank = p.blank;
     t.bands = p.bands;
+    t.unblended = std::move(unblended);
     e.remake = false;
     return true;
 }

@@ -46,6 +46,10 @@ struct image_texture {
     // Where a straight copy may skip rows or leave blending out; empty when
     // the whole picture is blended (or, opaque, copied plain).
     std::vector<row_band> bands;
+    // On the software renderer, the same pixels copied without blending, for
+    // the bands' opaque parts: switching one texture between blending and
+    // not makes SDL remake, and allocate, its copier each time.
+    texture_ptr unblended;
     bool made() const { return texture || blank; }
 };
 
@@ -123,6 +127,7 @@ class image_cache {
     SDL_Renderer* renderer_;
     std::filesystem::path dir_;
     int max_width_ = 0, max_height_ = 0; // 0 when the renderer sets no limit
+    bool software_ = false;              // SDL's own software renderer
     // Keyed by image name and found by the sprite's own name, without a copy.
     struct name_hash {
         using is_transparent = void;

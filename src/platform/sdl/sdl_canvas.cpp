@@ -136,6 +136,7 @@ void sdl_canvas::image(const image_op& op) {
     c.mod = {op.colour.r, op.colour.g, op.colour.b, a};
     c.opaque = t->opaque && a == 255;
     c.bands = t->bands;
+    c.unblended = t->unblended.get();
     copy(c, op.sprite->width, op.sprite->height, op.sprite->origin_x, op.sprite->origin_y, op.x,
          op.y, op.xscale, op.yscale, op.angle);
 }
