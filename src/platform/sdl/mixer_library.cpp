@@ -6,8 +6,7 @@ namespace sky {
 
 namespace {
 
-template <class F>
-bool find(void* library, const char* name, F& out) {
+template <class F> bool find(void* library, const char* name, F& out) {
     out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
     return out != nullptr;
 }

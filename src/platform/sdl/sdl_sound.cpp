@@ -98,7 +98,8 @@ void sdl_sound::wait_ready() {
 void sdl_sound::open_device() {
     mix_ = mixer();
     if (!mix_) {
-        std::fprintf(stderr, "skyzupo: warning: cannot load the sound mixer (%s); playing without sound\n",
+        std::fprintf(stderr,
+                     "skyzupo: warning: cannot load the sound mixer (%s); playing without sound\n",
                      SDL_GetError());
         return;
     }

@@ -73,9 +73,9 @@ class sdl_sound final : public sound_player {
         chunk_ptr chunk;
     };
     bool mute_ = false;
-    bool opening_ = false;             // start_opening() has run
-    std::vector<sound_effect> held_;   // loaded before that
-    const mixer_api* mix_ = nullptr;   // set with open_
+    bool opening_ = false;           // start_opening() has run
+    std::vector<sound_effect> held_; // loaded before that
+    const mixer_api* mix_ = nullptr; // set with open_
     bool open_ = false;
     int rate_ = 0;
     Uint16 format_ = AUDIO_S16SYS;
