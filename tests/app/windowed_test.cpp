@@ -112,11 +112,19 @@ TEST_F(windowed_loop, a_missing_image_ends_the_run_with_status_one_naming_it) {
     };
     const sprite_table broken{rows};
     o.frames = 3;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run_windowed(o, factory(broken)), 1);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("not_on_disk.svg"), std::string::npos) << err;
-    EXPECT_TRUE(steps.empty()) << "frames ran with an image missing";
+    // In the world's table, or in the pictures the window begins before its
+    // renderer exists (then the open fails, whatever the world's table).
+    for (const bool at_open : {false, true}) {
+        SCOPED_TRACE(at_open ? "begun as the window opens" : "begun with the world");
+        steps.clear();
+        o.platform.images =
+            at_open ? std::span<const sprite_info>(rows) : std::span<const sprite_info>();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run_windowed(o, factory(at_open ? table : broken)), 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("not_on_disk.svg"), std::string::npos) << err;
+        EXPECT_TRUE(steps.empty()) << "frames ran with an image missing";
+    }
 }
 
 TEST_F(windowed_loop, a_factory_that_gives_no_world_ends_with_status_one) {

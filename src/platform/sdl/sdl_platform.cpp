@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include <SDL_image.h>
 
@@ -68,20 +69,29 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
         }
         p->images_ =
             std::make_unique<image_cache>(nullptr, o.assets.value_or(asset_dir()) / "images");
+        // Making the renderer is most of a start: meanwhile a thread reads
+        // the pictures' files and queues them to be rasterised, at the scale
+        // the window's pixels give. Nothing else touches the cache until it
+        // is joined (and, on an early return, it is joined before `p` goes).
+        bool images_started = true;
+        std::jthread starting;
         if (!o.images.empty()) {
-            // Making the renderer is most of a start: the pictures are
-            // rasterised meanwhile, at the scale the window's pixels give.
             SDL_GetWindowSizeInPixels(p->window_.get(), &w, &h);
-            if (!p->images_->start(o.images, screen_layout::fit(w, h).scale)) {
-                error = p->images_->error();
-                return nullptr;
-            }
+            const double scale = screen_layout::fit(w, h).scale;
+            starting = std::jthread([&p, &o, &images_started, scale] {
+                images_started = p->images_->start(o.images, scale);
+            });
         }
         p->renderer_.reset(SDL_CreateRenderer(
             p->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
         if (!p->renderer_) p->renderer_.reset(SDL_CreateRenderer(p->window_.get(), -1, 0));
         if (!p->renderer_) {
             error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return nullptr;
+        }
+        if (starting.joinable()) starting.join();
+        if (!images_started) {
+            error = p->images_->error();
             return nullptr;
         }
     } else {
@@ -113,8 +123,8 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
     // Opening the device (and loading the mixer) waits for the first frame
     // to be shown: nothing asks for a sound before it, and its loading would
     // only compete with the frame's.
-    p->sound_ = std::make_unique<sdl_sound>(
-        o.mute, p->window_ ? sound_start::on_request : sound_start::now);
+    p->sound_ = std::make_unique<sdl_sound>(o.mute, p->window_ ? sound_start::on_request
+                                                               : sound_start::now);
     p->update_geometry();
     return p;
 }
