@@ -64,6 +64,30 @@ TEST_F(text_fixture, the_same_text_renders_once_and_follows_the_scale) {
     EXPECT_EQ(cache->get("", font_id::score, halign::left, 1), nullptr);
 }
 
+// The fonts opened and their glyphs drawn ahead, with no renderer yet (as a
+// window does while its renderer is made), give the same pixels.
+TEST_F(text_fixture, texts_after_preparing_the_fonts_are_the_same_pixels) {
+    text_cache prepared(nullptr, font_file());
+    prepared.prepare(0.5);
+    prepared.use_renderer(renderer.get());
+    struct row {
+        const char* text;
+        font_id font;
+        halign h;
+    };
+    for (const row& r : {row{"12", font_id::score, halign::center},
+                         row{"XP: 7\nREC 30", font_id::xp, halign::left},
+                         row{"Ag~", font_id::mira, halign::right}}) {
+        SCOPED_TRACE(r.text);
+        text_texture* want = cache->get(r.text, r.font, r.h, 0.5);
+        text_texture* got = prepared.get(r.text, r.font, r.h, 0.5);
+        ASSERT_TRUE(want && got);
+        EXPECT_EQ(got->width, want->width);
+        EXPECT_EQ(got->height, want->height);
+        EXPECT_EQ(picture_of(got), picture_of(want));
+    }
+}
+
 TEST_F(text_fixture, only_a_newline_breaks_the_line) {
     text_texture* one = cache->get("BEST", font_id::recorde, halign::left, 1);
     text_texture* two = cache->get("BEST\n12", font_id::recorde, halign::left, 1);

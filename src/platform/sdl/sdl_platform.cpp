@@ -69,19 +69,21 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
         }
         p->images_ =
             std::make_unique<image_cache>(nullptr, o.assets.value_or(asset_dir()) / "images");
-        // Making the renderer is most of a start: meanwhile a thread reads
+        // Making the renderer is most of a start: meanwhile one thread reads
         // the pictures' files and queues them to be rasterised, at the scale
-        // the window's pixels give. Nothing else touches the cache until it
-        // is joined (and, on an early return, it is joined before `p` goes).
+        // the window's pixels give, and another opens the fonts for that
+        // scale. Nothing else touches the pictures or the fonts until both
+        // are joined (on an early return too: before `p` goes).
+        SDL_GetWindowSizeInPixels(p->window_.get(), &w, &h);
+        const double scale = screen_layout::fit(w, h).scale;
         bool images_started = true;
         std::jthread starting;
-        if (!o.images.empty()) {
-            SDL_GetWindowSizeInPixels(p->window_.get(), &w, &h);
-            const double scale = screen_layout::fit(w, h).scale;
-            starting = std::jthread([&p, &o, &images_started, scale] {
-                images_started = p->images_->start(o.images, scale);
-            });
-        }
+        if (!o.images.empty())
+            starting = std::jthread([&] { images_started = p->images_->start(o.images, scale); });
+        std::string font_error;
+        std::jthread fonts([&] {
+            if (p->open_fonts(font_error)) p->texts_->prepare(scale);
+        });
         p->renderer_.reset(SDL_CreateRenderer(
             p->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
         if (!p->renderer_) p->renderer_.reset(SDL_CreateRenderer(p->window_.get(), -1, 0));
@@ -90,8 +92,13 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
             return nullptr;
         }
         if (starting.joinable()) starting.join();
+        fonts.join();
         if (!images_started) {
             error = p->images_->error();
+            return nullptr;
+        }
+        if (!font_error.empty()) {
+            error = font_error;
             return nullptr;
         }
     } else {
@@ -103,20 +110,15 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
             error = std::string("cannot make an offscreen picture: ") + SDL_GetError();
             return nullptr;
         }
+        if (!p->open_fonts(error)) return nullptr;
     }
 
-    if (TTF_Init() != 0) {
-        error = std::string("cannot start the font renderer: ") + TTF_GetError();
-        return nullptr;
-    }
-    p->ttf_ = true;
     if (p->images_)
         p->images_->use_renderer(p->renderer_.get());
     else
         p->images_ = std::make_unique<image_cache>(p->renderer_.get(),
                                                    o.assets.value_or(asset_dir()) / "images");
-    p->texts_ = std::make_unique<text_cache>(p->renderer_.get(), font_file());
-    if (!p->texts_->check(error)) return nullptr;
+    p->texts_->use_renderer(p->renderer_.get());
     const bool own_target = p->window_ && SDL_RenderTargetSupported(p->renderer_.get());
     p->canvas_ = std::make_unique<sdl_canvas>(p->renderer_.get(), own_target, *p->images_,
                                               *p->texts_, p->banner_, o.show_banner_area);
@@ -127,6 +129,16 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
                                                                : sound_start::now);
     p->update_geometry();
     return p;
+}
+
+bool sdl_platform::open_fonts(std::string& error) {
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start the font renderer: ") + TTF_GetError();
+        return false;
+    }
+    ttf_ = true;
+    texts_ = std::make_unique<text_cache>(nullptr, font_file());
+    return texts_->check(error);
 }
 
 sdl_platform::~sdl_platform() {

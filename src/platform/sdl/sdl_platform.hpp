@@ -82,6 +82,8 @@ class sdl_platform final : public window_host {
 
   private:
     sdl_platform() = default;
+    // Starts the font renderer and opens the font; false with the reason.
+    bool open_fonts(std::string& error);
     void toggle_fullscreen();
     void update_geometry();
     // Starts or finishes the table's pictures at the screen's scale.

@@ -18,6 +18,17 @@ bool text_cache::check(std::string& error) {
     return false;
 }
 
+void text_cache::prepare(double scale) {
+    std::string ascii;
+    for (char c = ' '; c <= '~'; ++c)
+        ascii += c;
+    for (const font_id f :
+         {font_id::score, font_id::recorde, font_id::xp, font_id::pvp, font_id::mira}) {
+        if (TTF_Font* ttf = font(f, font_pixels(f, scale)))
+            surface_ptr(TTF_RenderUTF8_Blended(ttf, ascii.c_str(), SDL_Color{255, 255, 255, 255}));
+    }
+}
+
 TTF_Font* text_cache::font(font_id f, int pixels) {
     auto& slot = fonts_[{f, pixels}];
     if (!slot) {

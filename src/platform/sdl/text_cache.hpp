@@ -24,10 +24,17 @@ struct text_texture {
 
 class text_cache {
   public:
+    // The renderer may come later (use_renderer), but before the first get().
     text_cache(SDL_Renderer* renderer, std::filesystem::path font_file);
+    void use_renderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
     // False, with the reason, when the font cannot be opened.
     bool check(std::string& error);
+    // Opens every font at the size `scale` gives it and renders the
+    // printable ASCII in each once, so the first frame's texts find the
+    // faces read and their glyphs drawn. It needs no renderer: a thread may
+    // run it while the renderer is made, when nothing else uses the cache.
+    void prepare(double scale);
     // The text in `f` at `scale` pixels per unit; lines break at '\n' and are
     // aligned among themselves by `h`. nullptr for an empty text. A text
     // drawn both tinted and white (a shadow) gets a texture for each: SDL's
