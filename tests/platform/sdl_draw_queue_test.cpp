@@ -74,7 +74,7 @@ std::vector<std::uint32_t> wall_picture() {
 
 TEST(row_bands, rows_are_grouped_by_what_a_copy_of_them_must_do) {
     const std::vector<std::uint32_t> wall = wall_picture();
-    const std::vector<row_band> bands = find_row_bands(wall, 24, 60);
+    const std::vector<row_band> bands = find_row_bands(wall, 24, 60, 0);
     const std::vector<row_band> expected{
         {0, 20, 4, 20, false}, {20, 30, 0, 0, true}, {30, 32, 0, 0, false}, {32, 60, 2, 22, false}};
     ASSERT_EQ(bands.size(), expected.size());
@@ -100,13 +100,20 @@ TEST(row_bands, rows_are_grouped_by_what_a_copy_of_them_must_do) {
     };
     for (const plain_case& c : plain) {
         const std::vector<std::uint32_t> px(static_cast<std::size_t>(c.width) * 40, c.pixel);
-        EXPECT_TRUE(find_row_bands(px, c.width, 40).empty()) << c.what;
+        EXPECT_TRUE(find_row_bands(px, c.width, 40, 0).empty()) << c.what;
     }
+    // A picture this small is not worth its bands' extra copies; the same
+    // one sixteen times as tall is.
+    EXPECT_TRUE(find_row_bands(wall, 24, 60).empty());
+    std::vector<std::uint32_t> tall;
+    for (int i = 0; i < 16; ++i)
+        tall.insert(tall.end(), wall.begin(), wall.end());
+    EXPECT_FALSE(find_row_bands(tall, 24, 60 * 16).empty());
     // A few opaque rows amid glass are blended with it, not copied apart.
     std::vector<std::uint32_t> stripe(32 * 40, 0x80ff0000u);
     std::fill_n(stripe.begin() + 32 * 10, 32 * 2, 0xff00ff00u);
     std::fill_n(stripe.begin() + 32 * 30, 32 * 10, 0u);
-    const std::vector<row_band> stripe_bands = find_row_bands(stripe, 32, 40);
+    const std::vector<row_band> stripe_bands = find_row_bands(stripe, 32, 40, 0);
     ASSERT_EQ(stripe_bands.size(), 2u);
     EXPECT_EQ(stripe_bands[0].bottom, 30);
     EXPECT_EQ(stripe_bands[0].right - stripe_bands[0].left, 0);
@@ -243,7 +250,7 @@ TEST_F(queue_fixture, hidden_draws_are_left_out_and_the_frame_is_unchanged) {
 TEST_F(queue_fixture, a_picture_copied_in_bands_gives_the_pixels_of_one_blended_copy) {
     const std::vector<std::uint32_t> px = wall_picture();
     const texture_ptr wall = picture(px, 24, 60);
-    const std::vector<row_band> bands = find_row_bands(px, 24, 60);
+    const std::vector<row_band> bands = find_row_bands(px, 24, 60, 0);
     ASSERT_FALSE(bands.empty());
     // Its opaque parts from the picture switched to no blending, or from a
     // copy of it that never blends.

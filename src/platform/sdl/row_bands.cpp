@@ -45,7 +45,8 @@ bool solid(const row_band& b) {
 
 } // namespace
 
-std::vector<row_band> find_row_bands(std::span<const std::uint32_t> pixels, int width, int height) {
+std::vector<row_band> find_row_bands(std::span<const std::uint32_t> pixels, int width, int height,
+                                     int min_saved) {
     if (width <= 0 || height <= 0 ||
         pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         return {};
@@ -99,10 +100,12 @@ std::vector<row_band> find_row_bands(std::span<const std::uint32_t> pixels, int 
         }
         merged.push_back(b);
     }
-    const bool helps =
-        std::ranges::any_of(merged, [](const row_band& b) { return b.clear || solid(b); });
+    long long saved = 0;
+    for (const row_band& b : merged)
+        saved += static_cast<long long>(b.bottom - b.top) * (b.clear ? width : b.right - b.left);
+    const long long all = static_cast<long long>(width) * height;
     const bool all_opaque = merged.size() == 1 && merged[0].left == 0 && merged[0].right == width;
-    if (!helps || all_opaque || merged.size() > max_bands) return {};
+    if (saved < min_saved || saved * 4 < all || all_opaque || merged.size() > max_bands) return {};
     return merged;
 }
 

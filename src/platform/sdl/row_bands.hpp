@@ -17,9 +17,15 @@ struct row_band {
     bool clear = false;      // every pixel of these rows is clear
 };
 
+// Below this many pixels skipped or copied unblended, the extra copies a
+// picture's bands need cost about what they save.
+inline constexpr int min_banded_pixels = 16384;
+
 // The bands of a `width` × `height` picture of ARGB8888 pixels, top to
-// bottom and covering every row; empty when they would not save a pass
-// (every row blended, or the picture is fully opaque and copied plain).
-std::vector<row_band> find_row_bands(std::span<const std::uint32_t> pixels, int width, int height);
+// bottom and covering every row; empty when they would not save enough: a
+// quarter of the picture and `min_saved` pixels at least (so none for a
+// picture fully opaque, copied plain anyway, or blended in every row).
+std::vector<row_band> find_row_bands(std::span<const std::uint32_t> pixels, int width, int height,
+                                     int min_saved = min_banded_pixels);
 
 } // namespace sky
