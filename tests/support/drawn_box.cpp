@@ -10,6 +10,7 @@
 #include "platform/runtime/numeric.hpp"
 #include "platform/sdl/paths.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/ttf_library.hpp"
 #include "platform/window/font_sizes.hpp"
 
 namespace sky::test {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 namespace sky {
 
@@ -12,13 +11,11 @@ struct sdl_deleter {
     void operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
     void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
     void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
-    void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
 };
 
 using window_ptr = std::unique_ptr<SDL_Window, sdl_deleter>;
 using renderer_ptr = std::unique_ptr<SDL_Renderer, sdl_deleter>;
 using texture_ptr = std::unique_ptr<SDL_Texture, sdl_deleter>;
 using surface_ptr = std::unique_ptr<SDL_Surface, sdl_deleter>;
-using font_ptr = std::unique_ptr<TTF_Font, sdl_deleter>;
 
 } // namespace sky

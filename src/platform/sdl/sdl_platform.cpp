@@ -132,8 +132,9 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
 }
 
 bool sdl_platform::open_fonts(std::string& error) {
-    if (TTF_Init() != 0) {
-        error = std::string("cannot start the font renderer: ") + TTF_GetError();
+    const ttf_api* fonts = ttf();
+    if (!fonts || fonts->init() != 0) {
+        error = std::string("cannot start the font renderer: ") + SDL_GetError();
         return false;
     }
     ttf_ = true;
@@ -150,7 +151,7 @@ sdl_platform::~sdl_platform() {
     renderer_.reset();
     offscreen_.reset();
     window_.reset();
-    if (ttf_) TTF_Quit();
+    if (ttf_) ttf()->quit();
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
 }

@@ -24,15 +24,19 @@ void text_cache::prepare(double scale) {
         ascii += c;
     for (const font_id f :
          {font_id::score, font_id::recorde, font_id::xp, font_id::pvp, font_id::mira}) {
-        if (TTF_Font* ttf = font(f, font_pixels(f, scale)))
-            surface_ptr(TTF_RenderUTF8_Blended(ttf, ascii.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (TTF_Font* face = font(f, font_pixels(f, scale)))
+            surface_ptr(ttf()->render_blended(face, ascii.c_str(), SDL_Color{255, 255, 255, 255}));
     }
 }
 
 TTF_Font* text_cache::font(font_id f, int pixels) {
     auto& slot = fonts_[{f, pixels}];
     if (!slot) {
-        slot.reset(TTF_OpenFont(font_file_.string().c_str(), pixels));
+        if (!ttf()) {
+            if (error_.empty()) error_ = std::string("cannot load SDL_ttf: ") + SDL_GetError();
+            return nullptr;
+        }
+        slot.reset(ttf()->open_font(font_file_.string().c_str(), pixels));
         if (!slot && error_.empty())
             error_ = "cannot open the font " + font_file_.string() + ": " + TTF_GetError();
     }
@@ -49,17 +53,17 @@ text_texture* text_cache::get(std::string_view text, font_id f, halign h, double
         it->second.last_used = frame_;
         return &it->second;
     }
-    TTF_Font* ttf = font(f, pixels);
-    if (!ttf) return nullptr;
-    TTF_SetFontWrappedAlign(ttf, h == halign::left     ? TTF_WRAPPED_ALIGN_LEFT
-                                 : h == halign::center ? TTF_WRAPPED_ALIGN_CENTER
-                                                       : TTF_WRAPPED_ALIGN_RIGHT);
+    TTF_Font* face = font(f, pixels);
+    if (!face) return nullptr;
+    ttf()->set_wrapped_align(face, h == halign::left     ? TTF_WRAPPED_ALIGN_LEFT
+                                   : h == halign::center ? TTF_WRAPPED_ALIGN_CENTER
+                                                         : TTF_WRAPPED_ALIGN_RIGHT);
     std::string owned(text);
     if (!last_.surface || last_.text != text || last_.font != f || last_.pixels != pixels ||
         last_.h != h) {
         // A wrap length of 0 breaks lines at '\n' only.
         last_.surface.reset(
-            TTF_RenderUTF8_Blended_Wrapped(ttf, owned.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+            ttf()->render_blended_wrapped(face, owned.c_str(), SDL_Color{255, 255, 255, 255}, 0));
         last_.text = text;
         last_.font = f;
         last_.pixels = pixels;

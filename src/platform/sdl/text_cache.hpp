@@ -12,6 +12,7 @@
 
 #include "platform/runtime/canvas.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/ttf_library.hpp"
 
 namespace sky {
 
