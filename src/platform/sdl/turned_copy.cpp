@@ -337,12 +337,50 @@ bool turned_copies::draw(const texture_copy& c) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(out, &part, &pixels, &pitch) != 0) return false;
-    sample_turned(frame, c.angle, c.centre, c.flip,
-                  {static_cast<std::uint32_t*>(pixels), pitch / 4});
+    const pixel_target sampled{static_cast<std::uint32_t*>(pixels), pitch / 4};
+    sample_turned(frame, c.angle, c.centre, c.flip, sampled);
+    // A tint or a fade takes SDL's general blender, which works through
+    // every pixel, clear ones too; then only the strips of rows where
+    // something shows are copied, trimmed to it. A clear pixel changes
+    // nothing, so the picture is the same.
+    const bool trim = tinted || c.mod.a != 255;
+    const std::span<const SDL_Rect> strips =
+        trim ? shown_strips(sampled, box.w, box.h) : std::span<const SDL_Rect>{};
     SDL_UnlockTexture(out);
     SDL_SetTextureColorMod(out, c.mod.r, c.mod.g, c.mod.b);
     SDL_SetTextureAlphaMod(out, c.mod.a);
-    return SDL_RenderCopy(renderer_, out, &part, &box) == 0;
+    if (!trim) return SDL_RenderCopy(renderer_, out, &part, &box) == 0;
+    bool ok = true;
+    for (const SDL_Rect& r : strips) {
+        const SDL_Rect to{box.x + r.x, box.y + r.y, r.w, r.h};
+        ok = SDL_RenderCopy(renderer_, out, &r, &to) == 0 && ok;
+    }
+    return ok;
+}
+
+std::span<const SDL_Rect> turned_copies::shown_strips(const pixel_target& px, int width,
+                                                      int height) {
+    constexpr int strip_rows = 8;
+    strips_.clear();
+    for (int top = 0; top < height; top += strip_rows) {
+        const int bottom = std::min(height, top + strip_rows);
+        int left = width, right = 0; // the strip's first and past its last shown column
+        for (int y = top; y < bottom; ++y) {
+            const std::uint32_t* row = px.pixels + static_cast<std::ptrdiff_t>(y) * px.pitch;
+            for (int x = 0; x < left; ++x)
+                if ((row[x] >> 24) != 0) {
+                    left = x;
+                    break;
+                }
+            for (int x = width; x > right; --x)
+                if ((row[x - 1] >> 24) != 0) {
+                    right = x;
+                    break;
+                }
+        }
+        if (right > left) strips_.push_back({left, top, right - left, bottom - top});
+    }
+    return strips_;
 }
 
 void turned_copies::end_frame() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -68,6 +69,9 @@ class turned_copies {
     const std::vector<std::uint32_t>* stretched(const texture_copy& c, const source& s, int w,
                                                 int h);
     SDL_Texture* scratch(int kind, int width, int height);
+    // Strips of rows of a sampled box, each trimmed to the pixels in it
+    // that are not clear, top to bottom.
+    std::span<const SDL_Rect> shown_strips(const pixel_target& px, int width, int height);
 
     SDL_Renderer* renderer_;
     std::unordered_map<SDL_Texture*, source> sources_;
@@ -80,6 +84,7 @@ class turned_copies {
         int width = 0, height = 0;
     };
     std::array<scratch_texture, 4> scratch_;
+    std::vector<SDL_Rect> strips_;
     std::int64_t frame_ = 0;
 };
 
