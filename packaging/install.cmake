@@ -25,10 +25,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 # The libraries come from what the binary links (dpkg-shlibdeps); the font is
-# opened by path at run time, and so are the sound mixer and the font renderer,
-# so they are named here.
+# opened by path at run time, and so are SDL_image, the sound mixer and the font
+# renderer, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-comfortaa, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0")
 include(CPack)
 
 # Installs into a temporary prefix and starts the installed copy there, with
@@ -36,7 +37,7 @@ include(CPack)
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)
 add_executable(skyzupo_png_check tests/install/png_check.cpp)
-target_link_libraries(skyzupo_png_check PRIVATE SDL2::SDL2 PkgConfig::SDL2_EXTRA PkgConfig::SDL2_TTF)
+target_link_libraries(skyzupo_png_check PRIVATE SDL2::SDL2 PkgConfig::SDL2_EXTRA)
 add_test(NAME install_and_start_installed
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/install_test.sh
     ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${CMAKE_INSTALL_BINDIR} ${SKYZUPO_DATA_DIR} ${SKYZUPO_APP_ID}

@@ -7,7 +7,6 @@
 #include <thread>
 #include <utility>
 
-#include <SDL_image.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -16,6 +15,7 @@
 #include <sys/resource.h>
 #endif
 
+#include "platform/sdl/image_library.hpp"
 #include "platform/sdl/pixel_runs.hpp"
 
 namespace sky {
@@ -109,6 +109,10 @@ void image_cache::fail(const std::string& name, const std::string& why) {
 }
 
 bool image_cache::prepare(const sprite_info& sprite, double scale, job& out) {
+    if (!image_library()) {
+        fail(std::string(sprite.name), std::string("cannot load SDL_image: ") + SDL_GetError());
+        return false;
+    }
     out.sprite = &sprite;
     out.scale = scale;
     const std::filesystem::path file = dir_ / (std::string(sprite.name) + ".svg");
@@ -134,7 +138,8 @@ bool image_cache::prepare(const sprite_info& sprite, double scale, job& out) {
 
 void image_cache::rasterise(job& j) {
     SDL_RWops* rw = SDL_RWFromConstMem(j.svg.data(), static_cast<int>(j.svg.size()));
-    surface_ptr surface(IMG_LoadSizedSVG_RW(rw, j.width, j.height));
+    // prepare() found the library loaded.
+    surface_ptr surface(image_library()->load_sized_svg(rw, j.width, j.height));
     SDL_RWclose(rw);
     if (!surface || !to_argb(surface)) return;
     // The rasteriser keeps the drawing's shape: take the size it made.

@@ -1,10 +1,11 @@
 #include "platform/sdl/png_file.hpp"
 
-#include <SDL_image.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "platform/sdl/image_library.hpp"
 
 namespace sky {
 
@@ -47,8 +48,10 @@ SDL_RWops* open_buffer(std::vector<unsigned char>& bytes) {
 bool save_png_file(SDL_Surface* surface, const std::filesystem::path& file, std::string& error) {
     std::vector<unsigned char> bytes;
     SDL_RWops* rw = open_buffer(bytes);
-    if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0) {
-        error = "cannot make the screenshot " + file.string() + ": " + IMG_GetError();
+    const image_api* images = image_library();
+    if (!images || !rw || images->save_png(surface, rw, 1) != 0) {
+        if (!images && rw) SDL_RWclose(rw);
+        error = "cannot make the screenshot " + file.string() + ": " + SDL_GetError();
         return false;
     }
     std::FILE* f = std::fopen(file.c_str(), "wb");

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <thread>
 
-#include <SDL_image.h>
-
 #include "platform/sdl/video_driver.hpp"
 
 namespace sky {

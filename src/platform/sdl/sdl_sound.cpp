@@ -8,6 +8,7 @@
 #include <utility>
 
 #ifdef SKYZUPO_HAVE_ALSA
+#include <SDL_loadso.h>
 #include <alsa/asoundlib.h>
 #endif
 
@@ -17,10 +18,17 @@ namespace {
 
 #ifdef SKYZUPO_HAVE_ALSA
 // ALSA prints a line for every step of a failed open (nine without a sound
-// card) before SDL hands us the reason; our one warning says it all.
+// card) before SDL hands us the reason; our one warning says it all. The
+// library is the one SDL loads for itself, looked up here only then.
 void alsa_silent(const char*, int, const char*, int, const char*, ...) {}
 void quiet_alsa(bool quiet) {
-    snd_lib_error_set_handler(quiet ? alsa_silent : nullptr);
+    static const auto set_handler = [] {
+        decltype(&snd_lib_error_set_handler) f = nullptr;
+        if (void* lib = SDL_LoadObject("libasound.so.2"))
+            f = reinterpret_cast<decltype(f)>(SDL_LoadFunction(lib, "snd_lib_error_set_handler"));
+        return f;
+    }();
+    if (set_handler) set_handler(quiet ? alsa_silent : nullptr);
 }
 #else
 void quiet_alsa(bool) {}
