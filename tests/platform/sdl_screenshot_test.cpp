@@ -257,6 +257,35 @@ TEST(sdl_screen, ring_burst_shows_above_everything_then_fades_out) {
     EXPECT_EQ(white_pixels(), 0) << "the ring never went away";
 }
 
+// A red block under a white one twice its size, or alone.
+struct covered_block final : entity {
+    static constexpr std::string_view kind_name = "covered_block";
+    bool covered = true;
+    void draw(world&, canvas& c) override {
+        c.image("red_block", 0, 240, 400);
+        if (covered) c.image("white_block", 0, 240, 400, 2, 2);
+    }
+};
+
+TEST(sdl_screen, a_picture_hidden_under_an_opaque_one_makes_no_texture) {
+    const auto assets = make_test_assets("skyzupo_sdl_hidden");
+    auto p = open_offscreen(480, 800, assets);
+    ASSERT_TRUE(p);
+    sprite_table table{sdl_sprites};
+    world w{table, services{}, nullptr, nullptr, rng(1)};
+    world_host(w).set_canvas_backend(p->canvas());
+    auto& b = w.create<covered_block>(0, 0);
+    constexpr std::size_t one_block = 40u * 40u * 4u;
+    world_host(w).advance();
+    EXPECT_TRUE(near(pixel_at(*p, 240, 400), white)) << show(pixel_at(*p, 240, 400));
+    EXPECT_EQ(p->images().texture_bytes(), one_block) << "the hidden red block was made";
+    // Shown, it is made and drawn.
+    b.covered = false;
+    world_host(w).advance();
+    EXPECT_TRUE(near(pixel_at(*p, 240, 400), {255, 0, 0})) << show(pixel_at(*p, 240, 400));
+    EXPECT_EQ(p->images().texture_bytes(), 2 * one_block);
+}
+
 TEST(sdl_screen, banner_area_is_outlined_only_when_asked_and_shown) {
     const auto assets = make_test_assets("skyzupo_sdl_banner");
     sprite_table table{sdl_sprites};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/turned_copy.hpp"
 
 namespace sky {
@@ -133,6 +134,20 @@ void copy_in_bands(SDL_Renderer* renderer, const texture_copy& c, const SDL_Rect
         piece(x1, x2, y1, y2, false);
         piece(x2, right, y1, y2, true);
     }
+}
+
+// Makes the texture of a copy queued before it was made, now that the copy
+// shows; false when it cannot be made (the image's failure is in the cache).
+// Found again by the image's name, and its bands taken anew: making the
+// texture may replace what an earlier copy of the same image was given.
+bool resolve(texture_copy& c, image_cache* images) {
+    if (!c.image || !images) return false;
+    image_texture* t = images->get(*c.image, c.image_scale);
+    if (!t || !t->texture) return false;
+    c.texture = t->texture.get();
+    c.bands = t->bands;
+    c.unblended = t->unblended.get();
+    return true;
 }
 
 } // namespace
@@ -284,7 +299,7 @@ void draw_queue::mark_hidden() {
     }
 }
 
-void draw_queue::flush(SDL_Renderer* renderer, turned_copies* turned) {
+void draw_queue::flush(SDL_Renderer* renderer, turned_copies* turned, image_cache* images) {
     mark_hidden();
     const SDL_Rect all{0, 0, width_, height_};
     // Asked of the renderer each time: a turned copy that reads its texture
@@ -292,8 +307,9 @@ void draw_queue::flush(SDL_Renderer* renderer, turned_copies* turned) {
     auto set_clip = [&](const SDL_Rect& c) {
         set_renderer_clip(renderer, contains(c, all) ? nullptr : &c);
     };
-    for (const op& o : ops_) {
+    for (op& o : ops_) {
         if (o.hidden) continue;
+        if (o.what == kind::copy && !o.copy.texture && !resolve(o.copy, images)) continue;
         set_clip(o.clip);
         switch (o.what) {
         case kind::clear:

@@ -17,7 +17,9 @@
 
 namespace sky {
 
+class image_cache;
 class turned_copies;
+struct sprite_info;
 
 // SDL_RenderSetClipRect, when the clip changes.
 void set_renderer_clip(SDL_Renderer* renderer, const SDL_Rect* clip);
@@ -49,6 +51,10 @@ struct texture_copy {
     // The same pixels in a texture that never blends, for those parts; the
     // copy switches `texture` between blending and not without one.
     SDL_Texture* unblended = nullptr;
+    // The image whose texture this is, when the texture is made only once
+    // the copy is known to show (then `texture` is nullptr until the flush).
+    const sprite_info* image = nullptr;
+    double image_scale = 0;
 };
 
 class draw_queue {
@@ -67,7 +73,9 @@ class draw_queue {
 
     // Draws, in order, what is not hidden, and empties the queue. On the
     // software renderer `turned` draws the turned copies (else SDL does).
-    void flush(SDL_Renderer* renderer, turned_copies* turned);
+    // Copies of images whose textures are not made yet get them from
+    // `images`; without it they are left out.
+    void flush(SDL_Renderer* renderer, turned_copies* turned, image_cache* images = nullptr);
 
     std::size_t size() const { return ops_.size(); }
     // Draws left out by the last flush because later ones hid them.

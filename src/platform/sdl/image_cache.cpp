@@ -355,6 +355,31 @@ void image_cache::collect() {
 }
 
 image_texture* image_cache::get(const sprite_info& sprite, double scale) {
+    return find(sprite, scale, true);
+}
+
+image_texture* image_cache::describe(const sprite_info& sprite, double scale) {
+    return find(sprite, scale, false);
+}
+
+bool image_cache::ready(entry& e, bool make) {
+    if (make) return make_texture(e);
+    const picture& p = e.latest;
+    image_texture& t = e.shown;
+    if (t.scale == p.scale && !t.texture) return true; // told already
+    t.texture.reset();
+    t.unblended.reset();
+    t.scale = p.scale;
+    t.frames = std::max(e.sprite->frames, 1);
+    t.texture_width = p.width;
+    t.height = p.height;
+    t.opaque = p.opaque;
+    t.blank = p.blank;
+    t.bands = p.bands;
+    return true;
+}
+
+image_texture* image_cache::find(const sprite_info& sprite, double scale, bool make) {
     const std::string_view name = sprite.name;
     if (failed_.contains(name)) return nullptr;
     auto it = images_.find(name);
@@ -362,7 +387,7 @@ image_texture* image_cache::get(const sprite_info& sprite, double scale) {
         entry& e = it->second;
         e.drawn = frame_;
         if (e.shown.made() && e.shown.scale == scale) return &e.shown;
-        if (!e.shown.made() && e.latest.scale == scale) return make_texture(e) ? &e.shown : nullptr;
+        if (!e.shown.made() && e.latest.scale == scale) return ready(e, make) ? &e.shown : nullptr;
     }
     auto p = pending_.find(name);
     if (p == pending_.end() || p->second != scale) {
@@ -375,14 +400,14 @@ image_texture* image_cache::get(const sprite_info& sprite, double scale) {
         // Shown as it is, at its old scale, until the new picture is in.
         entry& e = it->second;
         if (e.shown.made()) return &e.shown;
-        if (e.latest.scale > 0) return make_texture(e) ? &e.shown : nullptr;
+        if (e.latest.scale > 0) return ready(e, make) ? &e.shown : nullptr;
     }
     // Nothing to show meanwhile: this frame waits for this one picture.
     wait_for(name);
     it = images_.find(name);
     if (it == images_.end() || it->second.latest.scale == 0) return nullptr;
     it->second.drawn = frame_;
-    return make_texture(it->second) ? &it->second.shown : nullptr;
+    return ready(it->second, make) ? &it->second.shown : nullptr;
 }
 
 bool image_cache::start(std::span<const sprite_info> sprites, double scale) {

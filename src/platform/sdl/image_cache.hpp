@@ -68,6 +68,10 @@ class image_cache {
     // scale comes back as it is while the new one is rasterised. The
     // pointer holds until the next collect().
     image_texture* get(const sprite_info& sprite, double scale);
+    // As get(), but a texture not made yet is left to a later get(): what
+    // it says of the picture (its size, frames, bands) holds, its texture
+    // is nullptr. A draw that a later opaque picture hides needs none.
+    image_texture* describe(const sprite_info& sprite, double scale);
     // Starts rasterising all of them on the workers, the biggest first, and
     // returns at once. False, with the first failure in error(), when a file
     // is missing or unreadable; a drawing that cannot be rasterised shows in
@@ -117,6 +121,9 @@ class image_cache {
     void keep(job& j);
     void fail(const std::string& name, const std::string& why);
     bool make_texture(entry& e);
+    image_texture* find(const sprite_info& sprite, double scale, bool make);
+    // Makes the texture, or with `make` false only tells of the picture.
+    bool ready(entry& e, bool make);
     void queue(job j);
     void work();
     // Until the picture of `name` now queued or on a worker is done.

@@ -122,7 +122,9 @@ void sdl_canvas::image(const image_op& op) {
     if (!op.sprite) return;
     const Uint8 a = alpha_byte(op.alpha);
     if (a == 0) return;
-    image_texture* t = images_.get(*op.sprite, raster_scale_);
+    // The texture is made when the queue draws it: one hidden by a later
+    // opaque picture (the backdrop under the title's) is never made.
+    image_texture* t = images_.describe(*op.sprite, raster_scale_);
     if (!t || t->blank) return;
     const int frame = std::clamp(op.frame, 0, t->frames - 1);
     // Frames are spread over the texture's width as evenly as its pixels allow.
@@ -137,6 +139,8 @@ void sdl_canvas::image(const image_op& op) {
     c.opaque = t->opaque && a == 255;
     c.bands = t->bands;
     c.unblended = t->unblended.get();
+    c.image = op.sprite;
+    c.image_scale = raster_scale_;
     copy(c, op.sprite->width, op.sprite->height, op.sprite->origin_x, op.sprite->origin_y, op.x,
          op.y, op.xscale, op.yscale, op.angle);
 }
@@ -227,7 +231,7 @@ rgb sdl_canvas::pixel(double x, double y) {
 }
 
 void sdl_canvas::flush() {
-    queue_.flush(renderer_, turned_ ? &*turned_ : nullptr);
+    queue_.flush(renderer_, turned_ ? &*turned_ : nullptr, &images_);
 }
 
 void sdl_canvas::end_frame() {
