@@ -222,8 +222,18 @@ bool image_cache::make_texture(entry& e) {
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
     if (unblended) SDL_SetTextureBlendMode(unblended.get(), SDL_BLENDMODE_NONE);
+    tell(e);
+    e.shown.texture = std::move(texture);
+    e.shown.unblended = std::move(unblended);
+    e.remake = false;
+    return true;
+}
+
+void image_cache::tell(entry& e) {
+    const picture& p = e.latest;
     image_texture& t = e.shown;
-    t.texture = std::move(texture);
+    t.texture.reset();
+    t.unblended.reset();
     t.scale = p.scale;
     t.frames = std::max(e.sprite->frames, 1);
     t.texture_width = p.width;
@@ -231,9 +241,6 @@ bool image_cache::make_texture(entry& e) {
     t.opaque = p.opaque;
     t.blank = p.blank;
     t.bands = p.bands;
-    t.unblended = std::move(unblended);
-    e.remake = false;
-    return true;
 }
 
 void image_cache::work() {
@@ -364,18 +371,7 @@ image_texture* image_cache::describe(const sprite_info& sprite, double scale) {
 
 bool image_cache::ready(entry& e, bool make) {
     if (make) return make_texture(e);
-    const picture& p = e.latest;
-    image_texture& t = e.shown;
-    if (t.scale == p.scale && !t.texture) return true; // told already
-    t.texture.reset();
-    t.unblended.reset();
-    t.scale = p.scale;
-    t.frames = std::max(e.sprite->frames, 1);
-    t.texture_width = p.width;
-    t.height = p.height;
-    t.opaque = p.opaque;
-    t.blank = p.blank;
-    t.bands = p.bands;
+    if (e.shown.scale != e.latest.scale) tell(e); // else told already
     return true;
 }
 

@@ -124,6 +124,9 @@ class image_cache {
     image_texture* find(const sprite_info& sprite, double scale, bool make);
     // Makes the texture, or with `make` false only tells of the picture.
     bool ready(entry& e, bool make);
+    // Puts what the latest picture is (size, frames, bands) in the shown
+    // image, without a texture.
+    static void tell(entry& e);
     void queue(job j);
     void work();
     // Until the picture of `name` now queued or on a worker is done.
