@@ -150,16 +150,26 @@ INSTANTIATE_TEST_SUITE_P(shapes, sdl_scene,
                                     std::to_string(info.param.height);
                          });
 
+// An offscreen screen of 480 x 800 over the test images, and a world that
+// draws on it.
+struct test_screen {
+    explicit test_screen(const std::string& folder)
+        : p(open_offscreen(480, 800, make_test_assets(folder))) {
+        if (p) world_host(w).set_canvas_backend(p->canvas());
+    }
+    std::unique_ptr<sdl_platform> p;
+    sprite_table table{sdl_sprites};
+    world w{table, services{}, nullptr, nullptr, rng(1)};
+};
+
 // Two views: view 0 shows the play area unturned in the top half, view 1
 // turned a quarter in the bottom half. Each image lands where the runtime's
 // own mapping (the one touches go through) says, and stays inside its port.
 TEST(sdl_views, each_view_draws_through_its_mapping_and_stays_in_its_port) {
-    const auto assets = make_test_assets("skyzupo_sdl_views");
-    auto p = open_offscreen(480, 800, assets);
-    ASSERT_TRUE(p);
-    sprite_table table{sdl_sprites};
-    world w{table, services{}, nullptr, nullptr, rng(1)};
-    world_host(w).set_canvas_backend(p->canvas());
+    test_screen screen("skyzupo_sdl_views");
+    ASSERT_TRUE(screen.p);
+    auto& p = screen.p;
+    world& w = screen.w;
     auto& vs = w.views();
     vs.enabled = true;
     vs.views[0] = view{{0, 0, 480, 400}, {0, 0, 480, 400}, 0, true};
@@ -231,12 +241,10 @@ TEST(sdl_screen, tiles_edge_to_edge_leave_no_seam_at_any_scale) {
 }
 
 TEST(sdl_screen, ring_burst_shows_above_everything_then_fades_out) {
-    const auto assets = make_test_assets("skyzupo_sdl_ring");
-    auto p = open_offscreen(480, 800, assets);
-    ASSERT_TRUE(p);
-    sprite_table table{sdl_sprites};
-    world w{table, services{}, nullptr, nullptr, rng(1)};
-    world_host(w).set_canvas_backend(p->canvas());
+    test_screen screen("skyzupo_sdl_ring");
+    ASSERT_TRUE(screen.p);
+    auto& p = screen.p;
+    world& w = screen.w;
     w.create<backdrop>(0, 0);
     w.create<block>(240, 400); // the ring lies over this block
     w.ring_burst(240, 400);
@@ -268,12 +276,10 @@ struct covered_block final : entity {
 };
 
 TEST(sdl_screen, a_picture_hidden_under_an_opaque_one_makes_no_texture) {
-    const auto assets = make_test_assets("skyzupo_sdl_hidden");
-    auto p = open_offscreen(480, 800, assets);
-    ASSERT_TRUE(p);
-    sprite_table table{sdl_sprites};
-    world w{table, services{}, nullptr, nullptr, rng(1)};
-    world_host(w).set_canvas_backend(p->canvas());
+    test_screen screen("skyzupo_sdl_hidden");
+    ASSERT_TRUE(screen.p);
+    auto& p = screen.p;
+    world& w = screen.w;
     auto& b = w.create<covered_block>(0, 0);
     constexpr std::size_t one_block = 40u * 40u * 4u;
     world_host(w).advance();

@@ -69,6 +69,17 @@ class turned_fixture : public ::testing::Test {
         return {std::move(theirs), pixels()};
     }
 
+    // The picture turned 30 degrees about its middle, its top left at (x, y).
+    texture_copy turned_at(float x, float y) const {
+        texture_copy c;
+        c.texture = picture.get();
+        c.src = {0, 0, 14, 9};
+        c.dst = {x, y, 14, 9};
+        c.angle = 30;
+        c.centre = {7, 4.5f};
+        return c;
+    }
+
     surface_ptr surface;
     renderer_ptr renderer;
     texture_ptr picture;
@@ -159,12 +170,7 @@ TEST_F(turned_fixture, other_turns_give_sdls_pixels_and_a_stretch_differs_only_a
 TEST_F(turned_fixture, a_texture_showing_another_picture_is_read_again) {
     // A texture let go and another made at its address, or remade for a new
     // scale, comes with another owner or version: its new pixels are turned.
-    texture_copy c;
-    c.texture = picture.get();
-    c.src = {0, 0, 14, 9};
-    c.dst = {30, 30, 14, 9};
-    c.angle = 30;
-    c.centre = {7, 4.5f};
+    texture_copy c = turned_at(30, 30);
     c.version = 1;
     auto first = both(c);
     EXPECT_EQ(first.first, first.second);
@@ -193,13 +199,7 @@ TEST_F(turned_fixture, the_first_turn_of_a_picture_keeps_the_clip_of_a_drawing_t
     clear();
     const SDL_Rect clip{0, 0, 40, side};
     SDL_RenderSetClipRect(renderer.get(), &clip);
-    texture_copy c;
-    c.texture = picture.get();
-    c.src = {0, 0, 14, 9};
-    c.dst = {30, 40, 14, 9};
-    c.angle = 30;
-    c.centre = {7, 4.5f};
-    c.mod = {255, 255, 255, 255};
+    texture_copy c = turned_at(30, 40);
     ASSERT_TRUE(turned->draw(c));
     EXPECT_EQ(SDL_RenderIsClipEnabled(renderer.get()), SDL_TRUE);
     const std::vector<Uint32> shown = pixels();
