@@ -4,8 +4,8 @@
 // loop that only clears and presents at the same size. Each run is 900
 // frames after a first second left out; the median and the 99th percentile
 // per frame are reported as counters (microseconds of this thread's CPU
-// time), and for the game the heap allocations a frame makes: ours
-// (operator new) and SDL's own, with their bytes.
+// time), each beside the floor's, and for the game the heap allocations a
+// frame makes: ours (operator new) and SDL's own, with their bytes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -214,6 +214,8 @@ void frame_vs_floor(benchmark::State& state) {
         state.counters["median_x_floor"] = game.median / bare.median;
         state.counters["p99_x_floor"] = game.p99 / bare.median;
     }
+    // Like for like: the floor's own 99th percentile moves with the host.
+    if (bare.p99 > 0) state.counters["p99_x_floor_p99"] = game.p99 / bare.p99;
 }
 
 // Clear and present only: what the renderer costs before anything is drawn.

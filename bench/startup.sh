@@ -2,6 +2,8 @@
 # Start-up, memory and resize of the windowed game against a floor (a bare
 # window, renderer and present: bench/startup/floor.cpp), taken in turn in one
 # run, medians of RUNS. The floor resizes too: its gap is the window's own.
+# The first frame is also timed for the floor drawing a scene of textures
+# (`startup_floor W H scene`): what the driver alone costs a drawn frame.
 # A probe preloaded into both times them the same way.
 # Under Xvfb (started here when DISPLAY is unset); no sound device, as on a
 # machine without one. With PLAY_RUNS=n it also plays bench/play.txt by
@@ -44,22 +46,27 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 game_cmd() { echo "$game" --window "$1x$2" --data-dir "$dir/data"; }
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-g=() f=()
-for ((r = 0; r < runs; ++r)); do # in turn, so a busy spell hits both
+g=() f=() s=()
+for ((r = 0; r < runs; ++r)); do # in turn, so a busy spell hits all three
     g+=("$(probe_run first -- $(game_cmd 480 800))")
     f+=("$(probe_run first -- "$floor" 480 800)")
+    s+=("$(probe_run first -- "$floor" 480 800 scene)")
 done
 echo "exec to first drawn frame, 480x800: game $(printf '%s\n' "${g[@]}" | median) ms," \
     "floor $(printf '%s\n' "${f[@]}" | median) ms (medians of $runs: game ${g[*]}; floor ${f[*]})"
+echo "  the floor drawing the frame bench's floor scene through a target texture:" \
+    "$(printf '%s\n' "${s[@]}" | median) ms (${s[*]})"
 for size in "480 800" "1080 1800"; do
     set -- $size
-    g=() f=()
+    g=() f=() s=()
     for ((r = 0; r < runs; ++r)); do
         g+=("$(probe_run memory PROBE_FRAMES=60 -- $(game_cmd "$1" "$2"))")
         f+=("$(probe_run memory PROBE_FRAMES=60 -- "$floor" "$1" "$2")")
+        s+=("$(probe_run memory PROBE_FRAMES=60 -- "$floor" "$1" "$2" scene)")
     done
-    echo "peak resident after 60 frames, ${1}x$2: game $(printf '%s\n' "${g[@]}" | median | awk '{printf "%.1f", $1/1024}') MiB," \
-        "floor $(printf '%s\n' "${f[@]}" | median | awk '{printf "%.1f", $1/1024}') MiB (medians of $runs)"
+    mib() { printf '%s\n' "$@" | median | awk '{printf "%.1f", $1/1024}'; }
+    echo "peak resident after 60 frames, ${1}x$2: game $(mib "${g[@]}") MiB," \
+        "floor $(mib "${f[@]}") MiB, the floor drawing its scene $(mib "${s[@]}") MiB (medians of $runs)"
 done
 w=() f=()
 for ((r = 0; r < runs; ++r)); do

@@ -1,13 +1,35 @@
 // The floor of a windowed start: SDL's video, a window and a renderer as the
 // game makes them, then cleared frames presented at 30 a second, nothing else.
-// Usage: startup_floor WIDTH HEIGHT
+// With "scene", each frame draws instead what the frame bench's floor draws
+// (one full-screen opaque picture and 30 small blended quads), composed on a
+// target texture the size of the window and copied to it, as the game
+// composes its frames: the driver's own cost of a first drawn frame (making
+// the textures, its first textured draws) without any of the game's work.
+// Usage: startup_floor WIDTH HEIGHT [scene]
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+SDL_Texture* filled(SDL_Renderer* r, int w, int h, Uint32 argb, SDL_BlendMode mode) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    const std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                                     argb);
+    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(t, mode);
+    return t;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const int w = argc > 2 ? std::atoi(argv[1]) : 480;
     const int h = argc > 2 ? std::atoi(argv[2]) : 800;
+    const bool scene = argc > 3 && std::strcmp(argv[3], "scene") == 0;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* win = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                        h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -16,15 +38,43 @@ int main(int argc, char** argv) {
         SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!r) r = SDL_CreateRenderer(win, -1, 0);
     if (!r) return 1;
+    SDL_Texture* back = nullptr;
+    SDL_Texture* small = nullptr;
+    SDL_Texture* target = nullptr;
+    int pw = w, ph = h;
+    SDL_GetRendererOutputSize(r, &pw, &ph);
+    const int quad = pw * 64 / 480;
+    if (scene) {
+        back = filled(r, pw, ph, 0xff6080a0, SDL_BLENDMODE_NONE);
+        small = filled(r, quad, quad, 0x80ffc040, SDL_BLENDMODE_BLEND);
+        target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
+        if (!back || !small || !target) return 1;
+    }
     // The probe ends the program; this bound only stops a run without it.
     for (int frame = 0; frame < 300; ++frame) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
             if (e.type == SDL_QUIT) frame = 300;
+        if (scene) {
+            SDL_SetRenderTarget(r, target);
+            SDL_RenderCopy(r, back, nullptr, nullptr);
+            for (int i = 0; i < 30; ++i) {
+                const SDL_Rect dst{(i * 97 + frame * 3) % (pw - quad), (i * 53) % (ph - quad),
+                                   quad, quad};
+                SDL_RenderCopy(r, small, nullptr, &dst);
+            }
+            SDL_SetRenderTarget(r, nullptr);
+        }
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
+        if (scene) SDL_RenderCopy(r, target, nullptr, nullptr);
         SDL_RenderPresent(r);
         SDL_Delay(33);
+    }
+    if (scene) {
+        SDL_DestroyTexture(target);
+        SDL_DestroyTexture(small);
+        SDL_DestroyTexture(back);
     }
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(win);
