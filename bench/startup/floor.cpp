@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
             SDL_SetRenderTarget(r, target);
             SDL_RenderCopy(r, back, nullptr, nullptr);
             for (int i = 0; i < 30; ++i) {
-                const SDL_Rect dst{(i * 97 + frame * 3) % (pw - quad), (i * 53) % (ph - quad),
-                                   quad, quad};
+                const SDL_Rect dst{(i * 97 + frame * 3) % (pw - quad), (i * 53) % (ph - quad), quad,
+                                   quad};
                 SDL_RenderCopy(r, small, nullptr, &dst);
             }
             SDL_SetRenderTarget(r, nullptr);

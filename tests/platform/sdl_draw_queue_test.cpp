@@ -15,14 +15,15 @@
 namespace sky {
 namespace {
 
-TEST(draw_queue, a_rectangle_is_covered_only_when_no_pixel_of_it_is_left) {
-    struct cover_case {
-        const char* what;
-        SDL_Rect r;
-        std::vector<SDL_Rect> covers;
-        bool covered;
-    };
-    const cover_case cases[] = {
+struct cover_case {
+    const char* what;
+    SDL_Rect r;
+    std::vector<SDL_Rect> covers;
+    bool covered;
+};
+
+const std::vector<cover_case>& cover_cases() {
+    static const std::vector<cover_case> cases{
         {"inside one", {10, 10, 5, 5}, {{0, 0, 20, 20}}, true},
         {"the same rectangle", {0, 0, 20, 20}, {{0, 0, 20, 20}}, true},
         {"two halves side by side",
@@ -41,9 +42,45 @@ TEST(draw_queue, a_rectangle_is_covered_only_when_no_pixel_of_it_is_left) {
         {"a pixel past the edge", {0, 0, 21, 20}, {{0, 0, 20, 20}}, false},
         {"no covers", {0, 0, 1, 1}, {}, false},
         {"nothing to cover", {5, 5, 0, 3}, {}, true},
+        {"a floor and three columns over a tile",
+         {-7, 0, 40, 30},
+         {{-10, 24, 60, 6}, {0, 0, 4, 12}, {10, 5, 3, 30}, {20, 0, 6, 10}, {20, 18, 6, 20}},
+         false},
     };
-    for (const cover_case& c : cases)
+    return cases;
+}
+
+TEST(draw_queue, a_rectangle_is_covered_only_when_no_pixel_of_it_is_left) {
+    for (const cover_case& c : cover_cases())
         EXPECT_EQ(covered(c.r, c.covers), c.covered) << c.what;
+}
+
+TEST(draw_queue, the_parts_left_showing_are_each_pixel_no_cover_reaches_once) {
+    auto in = [](const SDL_Rect& r, int x, int y) {
+        return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+    };
+    uncovered_parts parts;
+    for (const cover_case& c : cover_cases()) {
+        const std::span<const SDL_Rect> shown = parts.of(c.r, c.covers);
+        EXPECT_FALSE(parts.gave_up()) << c.what;
+        for (int y = c.r.y - 1; y <= c.r.y + c.r.h; ++y)
+            for (int x = c.r.x - 1; x <= c.r.x + c.r.w; ++x) {
+                const bool left = in(c.r, x, y) && std::ranges::none_of(c.covers, [&](auto& k) {
+                                      return in(k, x, y);
+                                  });
+                const auto times =
+                    std::ranges::count_if(shown, [&](auto& p) { return in(p, x, y); });
+                EXPECT_EQ(times, left ? 1 : 0) << c.what << " at " << x << ", " << y;
+            }
+    }
+    // More pieces than it keeps: the whole rectangle, drawn as it is.
+    std::vector<SDL_Rect> dots;
+    for (int i = 0; i < 40; ++i)
+        dots.push_back({i * 3 % 50, i * 7 % 50, 1, 1});
+    const std::span<const SDL_Rect> shown = parts.of({0, 0, 50, 50}, dots);
+    EXPECT_TRUE(parts.gave_up());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].w * shown[0].h, 2500);
 }
 
 // A wall-like picture, 24 x 60: an opaque column with soft edges above a
@@ -133,6 +170,7 @@ class queue_fixture : public ::testing::Test {
         backdrop = flat(width, height, 0xff3060a0);
         tile = flat(width / 2, height, 0xff80c040);
         glass = flat(16, 16, 0x80a00000);
+        floor = flat(width, 8, 0xff705030);
     }
     texture_ptr flat(int w, int h, Uint32 colour) {
         texture_ptr t(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
@@ -195,7 +233,7 @@ class queue_fixture : public ::testing::Test {
 
     surface_ptr surface;
     renderer_ptr renderer;
-    texture_ptr backdrop, tile, glass;
+    texture_ptr backdrop, tile, glass, floor;
     draw_queue queue;
 };
 
@@ -268,12 +306,14 @@ TEST_F(queue_fixture, a_picture_copied_in_bands_gives_the_pixels_of_one_blended_
                 c.unblended = (x + y) % 2 ? twin.get() : nullptr;
                 const std::optional<SDL_Rect> clip =
                     clipped ? std::optional<SDL_Rect>(middle) : std::nullopt;
-                // Over a backdrop and a glass pane, so blending shows.
-                auto [queued, direct] =
-                    queued_and_direct({{std::nullopt, at(backdrop.get(), 0, 0, true)},
-                                       {std::nullopt, at(glass.get(), 20, 10, false)},
-                                       {clip, c}},
-                                      &software);
+                // Over a backdrop and a glass pane, so blending shows, and
+                // under a floor now and then, which hides part of both.
+                std::vector<std::pair<std::optional<SDL_Rect>, texture_copy>> draws{
+                    {std::nullopt, at(backdrop.get(), 0, 0, true)},
+                    {std::nullopt, at(glass.get(), 20, 10, false)},
+                    {clip, c}};
+                if ((x + y) % 3 == 0) draws.push_back({std::nullopt, at(floor.get(), x, 34, true)});
+                auto [queued, direct] = queued_and_direct(draws, &software);
                 EXPECT_EQ(queued, direct) << "at " << x << ", " << y << (clipped ? " clipped" : "");
             }
     // Bands are what the copy goes by: ones that call a visible row clear
@@ -285,6 +325,42 @@ TEST_F(queue_fixture, a_picture_copied_in_bands_gives_the_pixels_of_one_blended_
     auto [queued, direct] = queued_and_direct(
         {{std::nullopt, at(backdrop.get(), 0, 0, true)}, {std::nullopt, c}}, &software);
     EXPECT_NE(queued, direct);
+}
+
+TEST_F(queue_fixture, what_later_opaque_draws_hide_is_not_copied_and_the_frame_is_unchanged) {
+    turned_copies software(renderer.get());
+    // A tile over the middle of the backdrop and a floor along the bottom:
+    // the backdrop shows 32 x 40 pixels beside the tile, the tile 32 x 40.
+    auto [queued, direct] = queued_and_direct({{std::nullopt, at(backdrop.get(), 0, 0, true)},
+                                               {std::nullopt, at(tile.get(), 12, 0, true)},
+                                               {std::nullopt, at(floor.get(), 0, 40, true)}},
+                                              &software);
+    EXPECT_EQ(queued, direct);
+    EXPECT_EQ(queue.copied_pixels(), 32u * 40 + 32 * 40 + 64 * 8);
+
+    // A wall between them: the backdrop is not copied under its opaque
+    // columns (16 x 20 at the top, 20 x 8 above the floor), nor the wall
+    // under the floor. Its bands: 4 + 16 + 4 columns by 20 rows, a clear
+    // gap, 2 rows of glass, then 2 + 20 + 2 columns down to the floor.
+    const std::vector<std::uint32_t> px = wall_picture();
+    const texture_ptr wall = picture(px, 24, 60);
+    texture_copy c = at(wall.get(), 20, 0, false);
+    const std::vector<row_band> bands = find_row_bands(px, 24, 60, 0);
+    c.bands = bands;
+    std::tie(queued, direct) = queued_and_direct({{std::nullopt, at(backdrop.get(), 0, 0, true)},
+                                                  {std::nullopt, c},
+                                                  {std::nullopt, at(floor.get(), 0, 40, true)}},
+                                                 &software);
+    EXPECT_EQ(queued, direct);
+    EXPECT_EQ(queue.copied_pixels(),
+              (64u * 40 - 16 * 20 - 20 * 8) + (24 * 20 + 24 * 2 + 24 * 8) + 64 * 8);
+    // Without the software renderer's ways nothing is cut: whole copies.
+    std::tie(queued, direct) = queued_and_direct({{std::nullopt, at(backdrop.get(), 0, 0, true)},
+                                                  {std::nullopt, c},
+                                                  {std::nullopt, at(floor.get(), 0, 40, true)}},
+                                                 nullptr);
+    EXPECT_EQ(queued, direct);
+    EXPECT_EQ(queue.copied_pixels(), 64u * 48 + 24 * 48 + 64 * 8);
 }
 
 TEST_F(queue_fixture, a_view_clips_what_follows_a_turned_copy_read_back_on_a_target) {

@@ -76,18 +76,10 @@ void copy_opaque_rows(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Re
     SDL_RenderCopy(renderer, texture, &rest, &rest_dst);
 }
 
-// An opaque picture that does not span the surface (a scrolling tile), as
-// copy_opaque_rows copies it.
-void copy_part_rows(SDL_Renderer* renderer, const texture_copy& c, const SDL_Rect& clip) {
-    const SDL_Rect dst = to_rect(c.dst);
-    const SDL_Rect shown = intersect(dst, clip);
-    if (empty(shown)) return;
-    if (c.src.w != dst.w || c.src.h != dst.h) {
-        SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
-        return;
-    }
-    const int sx = c.src.x + shown.x - dst.x, sy = c.src.y + shown.y - dst.y;
-    copy_opaque_rows(renderer, c.texture, {sx, sy, shown.w, shown.h}, shown);
+// A straight copy whose pixels land one for one, at whole pixels.
+bool exact(const texture_copy& c) {
+    return c.angle == 0 && c.flip == SDL_FLIP_NONE && on_pixels(c.dst) &&
+           c.dst.w == static_cast<float>(c.src.w) && c.dst.h == static_cast<float>(c.src.h);
 }
 
 // A straight copy, pixel for pixel, of a picture with bands: clear rows are
@@ -95,12 +87,53 @@ void copy_part_rows(SDL_Renderer* renderer, const texture_copy& c, const SDL_Rec
 // pixels one blended copy would (on a frame whose pixels are all opaque, as
 // every frame is from its clear or backdrop), for much less work in software.
 bool banded(const texture_copy& c) {
-    return !c.bands.empty() && c.angle == 0 && c.flip == SDL_FLIP_NONE && c.mod.a == 255 &&
-           on_pixels(c.dst) && c.dst.w == static_cast<float>(c.src.w) &&
-           c.dst.h == static_cast<float>(c.src.h);
+    return !c.bands.empty() && c.mod.a == 255 && exact(c);
 }
 
-void copy_in_bands(SDL_Renderer* renderer, const texture_copy& c, const SDL_Rect& clip) {
+// Where a banded copy's opaque columns land: what it surely hides.
+template <class F> void band_covers(const texture_copy& c, F&& cover) {
+    const int dx = static_cast<int>(c.dst.x) - c.src.x, dy = static_cast<int>(c.dst.y) - c.src.y;
+    for (const row_band& b : c.bands) {
+        const int x1 = std::max(b.left, c.src.x), x2 = std::min(b.right, c.src.x + c.src.w);
+        const int y1 = std::max(b.top, c.src.y), y2 = std::min(b.bottom, c.src.y + c.src.h);
+        if (!b.clear && x2 > x1 && y2 > y1) cover(SDL_Rect{x1 + dx, y1 + dy, x2 - x1, y2 - y1});
+    }
+}
+
+// The software renderer's straight copies, in the pieces that later opaque
+// draws leave showing: a scrolling tile is not copied under the floor or a
+// wall's opaque column, nor a wall under the floor.
+struct shown_copies {
+    SDL_Renderer* renderer;
+    int surface_width;
+    std::span<const SDL_Rect> above; // what later draws surely hide
+    uncovered_parts& parts;
+    std::size_t& copied;
+
+    // `src` of `texture` at `dst`, of the same size; `rows` for one that
+    // blends nothing (copied as copy_opaque_rows does, where it pays).
+    void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, bool rows) {
+        for (const SDL_Rect& d : parts.of(dst, above)) {
+            const SDL_Rect s{src.x + d.x - dst.x, src.y + d.y - dst.y, d.w, d.h};
+            // Whole rows of the surface stream out fastest as they are.
+            if (rows && !(d.x == 0 && d.w == surface_width))
+                copy_opaque_rows(renderer, texture, s, d);
+            else
+                SDL_RenderCopy(renderer, texture, &s, &d);
+            copied += static_cast<std::size_t>(d.w) * static_cast<std::size_t>(d.h);
+        }
+    }
+    // An opaque picture, wherever it lies on the surface.
+    void opaque(const texture_copy& c, const SDL_Rect& clip) {
+        const SDL_Rect dst = to_rect(c.dst);
+        const SDL_Rect shown = intersect(dst, clip);
+        copy(c.texture, {c.src.x + shown.x - dst.x, c.src.y + shown.y - dst.y, shown.w, shown.h},
+             shown, true);
+    }
+    void in_bands(const texture_copy& c, const SDL_Rect& clip);
+};
+
+void shown_copies::in_bands(const texture_copy& c, const SDL_Rect& clip) {
     const SDL_Rect dst = to_rect(c.dst);
     // Only what shows: pieces wholly outside the clip cost SDL a call each.
     const SDL_Rect shown = intersect(dst, clip);
@@ -114,12 +147,12 @@ void copy_in_bands(SDL_Renderer* renderer, const texture_copy& c, const SDL_Rect
         const SDL_Rect s{x1, y1, x2 - x1, y2 - y1}, d{x1 + dx, y1 + dy, s.w, s.h};
         if (blend) {
             SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(renderer, c.texture, &s, &d);
+            copy(c.texture, s, d, false);
         } else if (c.unblended) {
-            copy_opaque_rows(renderer, c.unblended, s, d);
+            copy(c.unblended, s, d, true);
         } else {
             SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
-            copy_opaque_rows(renderer, c.texture, s, d);
+            copy(c.texture, s, d, true);
         }
     };
     for (const row_band& b : c.bands) {
@@ -165,23 +198,23 @@ void set_renderer_clip(SDL_Renderer* renderer, const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer, clip);
 }
 
-bool covered(const SDL_Rect& r, std::span<const SDL_Rect> covers) {
-    if (empty(r)) return true;
+std::span<const SDL_Rect> uncovered_parts::of(const SDL_Rect& r, std::span<const SDL_Rect> covers) {
+    count_ = 0;
+    if (empty(r)) return {};
     for (const SDL_Rect& c : covers)
-        if (contains(c, r)) return true;
-    // What is left of `r` after each cover takes its part, as at most
-    // `cap` pieces; each cut leaves up to four.
-    constexpr std::size_t cap = 64;
-    std::array<SDL_Rect, cap> pieces{}, next{};
-    std::size_t count = 1;
-    pieces[0] = r;
+        if (contains(c, r)) return {};
+    // What is left of `r` after each cover takes its part; each cut leaves
+    // up to four pieces, rows above and below across the whole width.
+    std::array<SDL_Rect, cap> next{};
+    pieces_[0] = r;
+    count_ = 1;
     for (const SDL_Rect& c : covers) {
         std::size_t n = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const SDL_Rect& p = pieces[i];
+        for (std::size_t i = 0; i < count_; ++i) {
+            const SDL_Rect& p = pieces_[i];
             const SDL_Rect in = intersect(p, c);
             if (empty(in)) {
-                if (n == cap) return false;
+                if (n == cap) return fail(r);
                 next[n++] = p;
                 continue;
             }
@@ -192,15 +225,28 @@ bool covered(const SDL_Rect& r, std::span<const SDL_Rect> covers) {
                 SDL_Rect{in.x + in.w, in.y, p.x + p.w - (in.x + in.w), in.h}}; // right
             for (const SDL_Rect& s : rest) {
                 if (empty(s)) continue;
-                if (n == cap) return false;
+                if (n == cap) return fail(r);
                 next[n++] = s;
             }
         }
-        if (n == 0) return true;
-        pieces.swap(next);
-        count = n;
+        count_ = n;
+        std::copy_n(next.begin(), n, pieces_.begin());
+        if (n == 0) break;
     }
-    return false;
+    whole_ = false;
+    return {pieces_.data(), count_};
+}
+
+std::span<const SDL_Rect> uncovered_parts::fail(const SDL_Rect& r) {
+    pieces_[0] = r;
+    count_ = 1;
+    whole_ = true;
+    return {pieces_.data(), 1};
+}
+
+bool covered(const SDL_Rect& r, std::span<const SDL_Rect> covers) {
+    uncovered_parts parts;
+    return parts.of(r, covers).empty();
 }
 
 draw_queue::draw_queue() {
@@ -294,13 +340,22 @@ void draw_queue::mark_hidden() {
             ++hidden_;
             continue;
         }
-        const SDL_Rect cover = intersect(o.cover, o.clip);
-        if (!empty(cover) && covers_.size() < max_covers) covers_.push_back(cover);
+        o.later_covers = covers_.size();
+        auto add_cover = [&](const SDL_Rect& r) {
+            const SDL_Rect cover = intersect(r, o.clip);
+            if (!empty(cover) && covers_.size() < max_covers) covers_.push_back(cover);
+        };
+        add_cover(o.cover);
+        // A copy whose texture is made only now may be given other bands
+        // then: only those known already count.
+        if (o.what == kind::copy && o.copy.texture && banded(o.copy))
+            band_covers(o.copy, add_cover);
     }
 }
 
 void draw_queue::flush(SDL_Renderer* renderer, turned_copies* turned, image_cache* images) {
     mark_hidden();
+    copied_ = 0;
     const SDL_Rect all{0, 0, width_, height_};
     // Asked of the renderer each time: a turned copy that reads its texture
     // back switches the render target, which may reset the clip.
@@ -331,13 +386,18 @@ void draw_queue::flush(SDL_Renderer* renderer, turned_copies* turned, image_cach
             if (c.angle == 0 && c.flip == SDL_FLIP_NONE) {
                 SDL_SetTextureBlendMode(c.texture,
                                         c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                if (turned && c.opaque && on_pixels(c.dst) &&
-                    (c.dst.x > 0 || c.dst.x + c.dst.w < width_))
-                    copy_part_rows(renderer, c, o.clip);
-                else if (turned && banded(c))
-                    copy_in_bands(renderer, c, o.clip);
-                else
+                shown_copies shown{renderer, width_,
+                                   std::span<const SDL_Rect>(covers_.data(), o.later_covers),
+                                   parts_, copied_};
+                if (turned && c.opaque && exact(c)) {
+                    shown.opaque(c, o.clip);
+                } else if (turned && banded(c)) {
+                    shown.in_bands(c, o.clip);
+                } else {
                     SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
+                    const SDL_Rect d = intersect(to_rect(c.dst), o.clip);
+                    copied_ += static_cast<std::size_t>(d.w) * static_cast<std::size_t>(d.h);
+                }
             } else if (!turned || !turned->draw(c)) {
                 SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                 SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, c.angle, &c.centre, c.flip);

@@ -7,6 +7,7 @@
 //
 // The queue owns no texture: every texture it names must live until the
 // next flush().
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -23,6 +24,24 @@ struct sprite_info;
 
 // SDL_RenderSetClipRect, when the clip changes.
 void set_renderer_clip(SDL_Renderer* renderer, const SDL_Rect* clip);
+
+// The parts of a rectangle that none of some covers reach, as rectangles
+// that do not overlap. Past `cap` parts it gives up and answers the whole
+// rectangle, which only costs drawing what could have been skipped.
+class uncovered_parts {
+  public:
+    static constexpr std::size_t cap = 64;
+    // Valid until the next call.
+    std::span<const SDL_Rect> of(const SDL_Rect& r, std::span<const SDL_Rect> covers);
+    // The last answer was the whole rectangle for want of room.
+    bool gave_up() const { return whole_; }
+
+  private:
+    std::span<const SDL_Rect> fail(const SDL_Rect& r);
+    std::array<SDL_Rect, cap> pieces_{};
+    std::size_t count_ = 0;
+    bool whole_ = false;
+};
 
 // True when `r` lies wholly within the union of `covers`. Gives up (false)
 // rather than grow without bound on many small covers.
@@ -80,6 +99,9 @@ class draw_queue {
     std::size_t size() const { return ops_.size(); }
     // Draws left out by the last flush because later ones hid them.
     std::size_t hidden() const { return hidden_; }
+    // Pixels the last flush's straight copies drew: on the software
+    // renderer, the parts that later opaque draws leave showing.
+    std::size_t copied_pixels() const { return copied_; }
 
   private:
     enum class kind : std::uint8_t { clear, copy, fill, geometry };
@@ -89,6 +111,8 @@ class draw_queue {
         SDL_Rect clip{};   // already within the surface
         SDL_Rect bounds{}; // every pixel it may touch
         SDL_Rect cover{};  // pixels it surely makes opaque; empty if none
+        // How many of the covers come from draws after it.
+        std::size_t later_covers = 0;
         texture_copy copy;
         SDL_FRect rect{};
         SDL_Color colour{};
@@ -103,7 +127,9 @@ class draw_queue {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Rect> covers_;
+    uncovered_parts parts_;
     std::size_t hidden_ = 0;
+    std::size_t copied_ = 0;
 };
 
 } // namespace sky
