@@ -234,7 +234,8 @@ class queue_fixture : public ::testing::Test {
     surface_ptr surface;
     renderer_ptr renderer;
     texture_ptr backdrop, tile, glass, floor;
-    draw_queue queue;
+    // Every opaque column counts, however small, on this small surface.
+    draw_queue queue{0};
 };
 
 TEST_F(queue_fixture, hidden_draws_are_left_out_and_the_frame_is_unchanged) {
@@ -354,6 +355,19 @@ TEST_F(queue_fixture, what_later_opaque_draws_hide_is_not_copied_and_the_frame_i
     EXPECT_EQ(queued, direct);
     EXPECT_EQ(queue.copied_pixels(),
               (64u * 40 - 16 * 20 - 20 * 8) + (24 * 20 + 24 * 2 + 24 * 8) + 64 * 8);
+    // Opaque columns never take the place of a whole opaque picture: under
+    // many walls, the backdrop still hides the clear.
+    std::vector<std::pair<std::optional<SDL_Rect>, texture_copy>> walls{
+        {std::nullopt, at(backdrop.get(), 0, 0, true)}};
+    for (int i = 0; i < 40; ++i) {
+        texture_copy w = c;
+        w.dst.x = static_cast<float>(i % 8 * 5 - 8);
+        w.dst.y = static_cast<float>(i / 8 * 3 - 10);
+        walls.push_back({std::nullopt, w});
+    }
+    std::tie(queued, direct) = queued_and_direct(walls, &software);
+    EXPECT_EQ(queued, direct);
+    EXPECT_EQ(queue.hidden(), 1u);
     // Without the software renderer's ways nothing is cut: whole copies.
     std::tie(queued, direct) = queued_and_direct({{std::nullopt, at(backdrop.get(), 0, 0, true)},
                                                   {std::nullopt, c},

@@ -14,6 +14,10 @@ namespace {
 // Enough for the backdrop, its tiles, the floor and a panel or two; covers
 // beyond these are ignored, which only costs a draw that could be skipped.
 constexpr std::size_t max_covers = 32;
+// Besides those, the opaque columns of pictures drawn in bands (walls), in
+// a list of their own so that they never take the place of a whole opaque
+// picture; columns smaller than this are not worth the pieces they cut.
+constexpr std::size_t max_band_covers = 16;
 
 bool empty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
@@ -106,14 +110,15 @@ template <class F> void band_covers(const texture_copy& c, F&& cover) {
 struct shown_copies {
     SDL_Renderer* renderer;
     int surface_width;
-    std::span<const SDL_Rect> above; // what later draws surely hide
+    // What later draws surely hide: whole opaque pictures, opaque columns.
+    std::span<const SDL_Rect> above, above_bands;
     uncovered_parts& parts;
     std::size_t& copied;
 
     // `src` of `texture` at `dst`, of the same size; `rows` for one that
     // blends nothing (copied as copy_opaque_rows does, where it pays).
     void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, bool rows) {
-        for (const SDL_Rect& d : parts.of(dst, above)) {
+        for (const SDL_Rect& d : parts.of(dst, above, above_bands)) {
             const SDL_Rect s{src.x + d.x - dst.x, src.y + d.y - dst.y, d.w, d.h};
             // Whole rows of the surface stream out fastest as they are.
             if (rows && !(d.x == 0 && d.w == surface_width))
@@ -198,17 +203,20 @@ void set_renderer_clip(SDL_Renderer* renderer, const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer, clip);
 }
 
-std::span<const SDL_Rect> uncovered_parts::of(const SDL_Rect& r, std::span<const SDL_Rect> covers) {
+std::span<const SDL_Rect> uncovered_parts::of(const SDL_Rect& r, std::span<const SDL_Rect> covers,
+                                              std::span<const SDL_Rect> more) {
     count_ = 0;
     if (empty(r)) return {};
-    for (const SDL_Rect& c : covers)
-        if (contains(c, r)) return {};
+    for (const std::span<const SDL_Rect> list : {covers, more})
+        for (const SDL_Rect& c : list)
+            if (contains(c, r)) return {};
     // What is left of `r` after each cover takes its part; each cut leaves
     // up to four pieces, rows above and below across the whole width.
     std::array<SDL_Rect, cap> next{};
     pieces_[0] = r;
     count_ = 1;
-    for (const SDL_Rect& c : covers) {
+    for (std::size_t k = 0; k < covers.size() + more.size() && count_ > 0; ++k) {
+        const SDL_Rect& c = k < covers.size() ? covers[k] : more[k - covers.size()];
         std::size_t n = 0;
         for (std::size_t i = 0; i < count_; ++i) {
             const SDL_Rect& p = pieces_[i];
@@ -231,7 +239,6 @@ std::span<const SDL_Rect> uncovered_parts::of(const SDL_Rect& r, std::span<const
         }
         count_ = n;
         std::copy_n(next.begin(), n, pieces_.begin());
-        if (n == 0) break;
     }
     whole_ = false;
     return {pieces_.data(), count_};
@@ -249,12 +256,13 @@ bool covered(const SDL_Rect& r, std::span<const SDL_Rect> covers) {
     return parts.of(r, covers).empty();
 }
 
-draw_queue::draw_queue() {
+draw_queue::draw_queue(int min_band_cover) : min_band_cover_(min_band_cover) {
     // What a busy frame holds, so a steady game never allocates here.
     ops_.reserve(256);
     vertices_.reserve(1024);
     indices_.reserve(2048);
     covers_.reserve(max_covers);
+    band_covers_.reserve(max_band_covers);
 }
 
 void draw_queue::begin_frame(int width, int height) {
@@ -331,25 +339,28 @@ void draw_queue::geometry(std::span<const SDL_Vertex> vertices, std::span<const 
 // wholly under opaque draws that come after it.
 void draw_queue::mark_hidden() {
     covers_.clear();
+    band_covers_.clear();
     hidden_ = 0;
     for (auto it = ops_.rbegin(); it != ops_.rend(); ++it) {
         op& o = *it;
         const SDL_Rect seen = intersect(o.bounds, o.clip);
-        o.hidden = covered(seen, covers_);
+        o.hidden = parts_.of(seen, covers_, band_covers_).empty();
         if (o.hidden) {
             ++hidden_;
             continue;
         }
         o.later_covers = covers_.size();
-        auto add_cover = [&](const SDL_Rect& r) {
-            const SDL_Rect cover = intersect(r, o.clip);
-            if (!empty(cover) && covers_.size() < max_covers) covers_.push_back(cover);
-        };
-        add_cover(o.cover);
+        o.later_band_covers = band_covers_.size();
+        const SDL_Rect cover = intersect(o.cover, o.clip);
+        if (!empty(cover) && covers_.size() < max_covers) covers_.push_back(cover);
         // A copy whose texture is made only now may be given other bands
         // then: only those known already count.
-        if (o.what == kind::copy && o.copy.texture && banded(o.copy))
-            band_covers(o.copy, add_cover);
+        if (o.what != kind::copy || !o.copy.texture || !banded(o.copy)) continue;
+        band_covers(o.copy, [&](const SDL_Rect& r) {
+            const SDL_Rect column = intersect(r, o.clip);
+            if (column.w * column.h >= min_band_cover_ && band_covers_.size() < max_band_covers)
+                band_covers_.push_back(column);
+        });
     }
 }
 
@@ -386,9 +397,13 @@ void draw_queue::flush(SDL_Renderer* renderer, turned_copies* turned, image_cach
             if (c.angle == 0 && c.flip == SDL_FLIP_NONE) {
                 SDL_SetTextureBlendMode(c.texture,
                                         c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                shown_copies shown{renderer, width_,
-                                   std::span<const SDL_Rect>(covers_.data(), o.later_covers),
-                                   parts_, copied_};
+                shown_copies shown{
+                    renderer,
+                    width_,
+                    std::span<const SDL_Rect>(covers_.data(), o.later_covers),
+                    std::span<const SDL_Rect>(band_covers_.data(), o.later_band_covers),
+                    parts_,
+                    copied_};
                 if (turned && c.opaque && exact(c)) {
                     shown.opaque(c, o.clip);
                 } else if (turned && banded(c)) {

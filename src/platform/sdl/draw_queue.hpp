@@ -31,8 +31,10 @@ void set_renderer_clip(SDL_Renderer* renderer, const SDL_Rect* clip);
 class uncovered_parts {
   public:
     static constexpr std::size_t cap = 64;
-    // Valid until the next call.
-    std::span<const SDL_Rect> of(const SDL_Rect& r, std::span<const SDL_Rect> covers);
+    // What no rectangle of `covers` nor of `more` reaches; valid until the
+    // next call.
+    std::span<const SDL_Rect> of(const SDL_Rect& r, std::span<const SDL_Rect> covers,
+                                 std::span<const SDL_Rect> more = {});
     // The last answer was the whole rectangle for want of room.
     bool gave_up() const { return whole_; }
 
@@ -76,9 +78,13 @@ struct texture_copy {
     double image_scale = 0;
 };
 
+// Opaque columns of pictures drawn in bands (walls) smaller than this many
+// pixels are not worth the pieces they would cut from what lies under them.
+inline constexpr int min_band_cover_pixels = 4096;
+
 class draw_queue {
   public:
-    draw_queue();
+    explicit draw_queue(int min_band_cover = min_band_cover_pixels);
 
     // The size of the surface drawn on, in pixels.
     void begin_frame(int width, int height);
@@ -112,7 +118,7 @@ class draw_queue {
         SDL_Rect bounds{}; // every pixel it may touch
         SDL_Rect cover{};  // pixels it surely makes opaque; empty if none
         // How many of the covers come from draws after it.
-        std::size_t later_covers = 0;
+        std::size_t later_covers = 0, later_band_covers = 0;
         texture_copy copy;
         SDL_FRect rect{};
         SDL_Color colour{};
@@ -121,12 +127,13 @@ class draw_queue {
     void add(op o);
     void mark_hidden();
 
+    int min_band_cover_;
     int width_ = 0, height_ = 0;
     SDL_Rect clip_{};
     std::vector<op> ops_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    std::vector<SDL_Rect> covers_;
+    std::vector<SDL_Rect> covers_, band_covers_;
     uncovered_parts parts_;
     std::size_t hidden_ = 0;
     std::size_t copied_ = 0;
