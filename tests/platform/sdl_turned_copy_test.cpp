@@ -167,6 +167,69 @@ TEST_F(turned_fixture, other_turns_give_sdls_pixels_and_a_stretch_differs_only_a
             }
 }
 
+TEST_F(turned_fixture, clear_margins_are_not_sampled_and_the_picture_is_the_same) {
+    // A 9 x 6 block amid clear margins that still carry a colour, with a
+    // see-through edge, so smoothing them would show in the colour bits.
+    constexpr int w = 24, h = 20;
+    std::vector<Uint32> px(w * h, 0x00ff00ffu);
+    for (int y = 7; y < 13; ++y)
+        for (int x = 5; x < 14; ++x)
+            px[y * w + x] = (x == 5 ? 0x60000000u : 0xff000000u) |
+                            static_cast<Uint32>(x * 17) << 16 | static_cast<Uint32>(y * 11) << 8 |
+                            0x40u;
+    const pixel_view view{px.data(), w, h, w};
+    const SDL_Rect content = content_bounds(view);
+    EXPECT_EQ(content.x, 5);
+    EXPECT_EQ(content.y, 7);
+    EXPECT_EQ(content.w, 9);
+    EXPECT_EQ(content.h, 6);
+    const std::vector<Uint32> none(16, 0);
+    EXPECT_EQ(content_bounds({none.data(), 4, 4, 4}).w, 0) << "a clear picture has none";
+
+    const texture_ptr margins(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STATIC, w, h));
+    ASSERT_TRUE(margins) << SDL_GetError();
+    SDL_UpdateTexture(margins.get(), nullptr, px.data(), w * 4);
+    SDL_SetTextureScaleMode(margins.get(), SDL_ScaleModeLinear);
+    const SDL_RendererFlip flips[] = {SDL_FLIP_NONE, SDL_FLIP_HORIZONTAL, SDL_FLIP_VERTICAL};
+    const SDL_Color mods[] = {{255, 255, 255, 255}, {90, 200, 255, 255}, {255, 255, 255, 140}};
+    for (const double angle : {20.0, -61.0, 137.5})
+        for (const SDL_RendererFlip flip : flips) {
+            const SDL_FPoint centre{w / 2 - 0.25f, h / 2.0f};
+            // Sampled with its content and without: the same but for the
+            // colour of wholly clear pixels, which the margins make differ.
+            const SDL_Rect box = turned_box({0, 0, w, h}, angle, centre);
+            std::vector<Uint32> all(static_cast<std::size_t>(box.w * box.h));
+            std::vector<Uint32> trimmed(all.size());
+            sample_turned(view, angle, centre, flip, {all.data(), box.w});
+            sample_turned(view, angle, centre, flip, {trimmed.data(), box.w}, &content);
+            int recoloured = 0;
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                ASSERT_EQ(all[i] >> 24, trimmed[i] >> 24) << "alpha at " << i;
+                if ((all[i] >> 24) != 0) {
+                    ASSERT_EQ(all[i], trimmed[i]) << "at " << i;
+                }
+                if (all[i] != trimmed[i]) ++recoloured;
+            }
+            EXPECT_GT(recoloured, 0) << "the margins were sampled at " << angle;
+            // On the surface, in every blend, SDL's own pixels.
+            for (const SDL_Color& mod : mods) {
+                texture_copy c;
+                c.texture = margins.get();
+                c.src = {0, 0, w, h};
+                c.dst = {30, 25, w, h};
+                c.angle = angle;
+                c.centre = centre;
+                c.flip = flip;
+                c.mod = mod;
+                auto [theirs, ours] = both(c);
+                EXPECT_EQ(theirs, ours)
+                    << "turn " << angle << ", flip " << flip << ", mod " << int(mod.r) << " "
+                    << int(mod.a) << ": first difference " << first_difference(theirs, ours);
+            }
+        }
+}
+
 TEST_F(turned_fixture, a_texture_showing_another_picture_is_read_again) {
     // A texture let go and another made at its address, or remade for a new
     // scale, comes with another owner or version: its new pixels are turned.

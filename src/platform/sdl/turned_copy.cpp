@@ -157,14 +157,18 @@ namespace {
 // smoothed from them, elsewhere cleared. Along a row those points form one
 // run, so only its ends are tested.
 template <bool flip_x, bool flip_y>
-void turned_row(const pixel_view& from, int sx, int sy, int step_x, int step_y, int width,
-                std::uint32_t* row) {
+void turned_row(const pixel_view& from, const SDL_Rect& content, int sx, int sy, int step_x,
+                int step_y, int width, std::uint32_t* row) {
     const int sw = from.width - 1, sh = from.height - 1;
     auto column = [sw](int v) { return flip_x ? sw - (v >> 16) : v >> 16; };
     auto line = [sh](int v) { return flip_y ? sh - (v >> 16) : v >> 16; };
+    // The point's four neighbours, columns dx and dx + 1 of rows dy and
+    // dy + 1, lie in the picture and reach its content. Each test holds on
+    // one side of a point moving along the row: together, on one run.
     auto inside = [&](int x) {
         const int dx = column(sx + x * step_x), dy = line(sy + x * step_y);
-        return dx > -1 && dy > -1 && dx < sw && dy < sh;
+        return dx > -1 && dy > -1 && dx < sw && dy < sh && dx + 1 >= content.x &&
+               dx < content.x + content.w && dy + 1 >= content.y && dy < content.y + content.h;
     };
     int first = 0, last = width;
     while (first < last && !inside(first))
@@ -190,8 +194,28 @@ void turned_row(const pixel_view& from, int sx, int sy, int step_x, int step_y, 
 
 } // namespace
 
+SDL_Rect content_bounds(const pixel_view& v) {
+    int left = v.width, right = 0, top = v.height, bottom = 0;
+    for (int y = 0; y < v.height; ++y) {
+        const std::uint32_t* row = v.pixels + static_cast<std::ptrdiff_t>(y) * v.pitch;
+        int x = 0;
+        while (x < v.width && (row[x] >> 24) == 0)
+            ++x;
+        if (x == v.width) continue;
+        int end = v.width;
+        while ((row[end - 1] >> 24) == 0)
+            --end;
+        left = std::min(left, x);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (right <= left) return {0, 0, 0, 0};
+    return {left, top, right - left, bottom - top};
+}
+
 void sample_turned(const pixel_view& from, double angle, SDL_FPoint centre, SDL_RendererFlip flip,
-                   pixel_target out) {
+                   pixel_target out, const SDL_Rect* content) {
     const sdl_turn t = plan_turn(from.width, from.height, angle, centre);
     const bool fx = (flip & SDL_FLIP_HORIZONTAL) != 0, fy = (flip & SDL_FLIP_VERTICAL) != 0;
     if (t.quarter >= 0) {
@@ -202,6 +226,7 @@ void sample_turned(const pixel_view& from, double angle, SDL_FPoint centre, SDL_
               icos = static_cast<int>(t.cosine * 65536.0);
     const int cx = static_cast<int>(centre.x * 65536.0), cy = static_cast<int>(centre.y * 65536.0);
     constexpr int half = 1 << 15;
+    const SDL_Rect shown = content ? *content : SDL_Rect{0, 0, from.width, from.height};
     auto* const row_of = fx ? (fy ? &turned_row<true, true> : &turned_row<true, false>)
                             : (fy ? &turned_row<false, true> : &turned_row<false, false>);
     for (int y = 0; y < t.box.h; ++y) {
@@ -210,13 +235,13 @@ void sample_turned(const pixel_view& from, double angle, SDL_FPoint centre, SDL_
         const double src_y = static_cast<double>(t.box.y) + y + 0.5 - centre.y;
         const int sdx = static_cast<int>((icos * src_x - isin * src_y) + cx - half);
         const int sdy = static_cast<int>((isin * src_x + icos * src_y) + cy - half);
-        row_of(from, sdx, sdy, icos, isin, t.box.w, row);
+        row_of(from, shown, sdx, sdy, icos, isin, t.box.w, row);
     }
 }
 
 turned_copies::turned_copies(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-const turned_copies::source* turned_copies::pixels_of(const texture_copy& c) {
+turned_copies::source* turned_copies::pixels_of(const texture_copy& c) {
     SDL_Texture* texture = c.texture;
     int w = 0, h = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0)
@@ -277,13 +302,21 @@ SDL_Texture* turned_copies::scratch(int kind, int width, int height) {
     return s.texture.get();
 }
 
-const std::vector<std::uint32_t>* turned_copies::stretched(const texture_copy& c, const source& s,
-                                                           int w, int h) {
+const SDL_Rect& turned_copies::content_of(source& s, const SDL_Rect& part) {
+    for (const auto& [p, bounds] : s.contents)
+        if (p.x == part.x && p.y == part.y && p.w == part.w && p.h == part.h) return bounds;
+    const pixel_view v{s.pixels.data() + static_cast<std::ptrdiff_t>(part.y) * s.width + part.x,
+                       part.w, part.h, s.width};
+    return s.contents.emplace_back(part, content_bounds(v)).second;
+}
+
+const turned_copies::stretch* turned_copies::stretched(const texture_copy& c, const source& s,
+                                                       int w, int h) {
     const stretch_key key{c.texture, c.owner, c.version, c.src.x, c.src.y, c.src.w, c.src.h, w, h};
     auto it = stretches_.find(key);
     if (it != stretches_.end()) {
         it->second.last_used = frame_;
-        return &it->second.pixels;
+        return &it->second;
     }
     // Bilinear, on the colours as they are, from pixel centre to centre.
     stretch out;
@@ -305,7 +338,8 @@ const std::vector<std::uint32_t>* turned_copies::stretched(const texture_copy& c
                 mix(mix(px(x0, y0), px(x1, y0), wx), mix(px(x0, y1), px(x1, y1), wx), wy);
         }
     }
-    return &(stretches_[key] = std::move(out)).pixels;
+    out.content = content_bounds({out.pixels.data(), w, h, w});
+    return &(stretches_[key] = std::move(out));
 }
 
 bool turned_copies::draw(const texture_copy& c) {
@@ -319,16 +353,20 @@ bool turned_copies::draw(const texture_copy& c) {
     if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 &&
         (box.x >= ow || box.y >= oh || box.x + box.w <= 0 || box.y + box.h <= 0))
         return true;
-    const source* s = pixels_of(c);
+    source* s = pixels_of(c);
     if (!s || c.src.x < 0 || c.src.y < 0 || c.src.x + c.src.w > s->width ||
         c.src.y + c.src.h > s->height)
         return false;
     pixel_view frame{s->pixels.data() + static_cast<std::ptrdiff_t>(c.src.y) * s->width + c.src.x,
                      dst.w, dst.h, s->width};
+    const SDL_Rect* content = nullptr;
     if (c.src.w != dst.w || c.src.h != dst.h) {
         // Stretched first, then turned, as SDL does; the stretch is kept.
-        const std::vector<std::uint32_t>* big = stretched(c, *s, dst.w, dst.h);
-        frame = {big->data(), dst.w, dst.h, dst.w};
+        const stretch* big = stretched(c, *s, dst.w, dst.h);
+        frame = {big->pixels.data(), dst.w, dst.h, dst.w};
+        content = &big->content;
+    } else {
+        content = &content_of(*s, c.src);
     }
     const bool tinted = (c.mod.r & c.mod.g & c.mod.b) != 255;
     SDL_Texture* out = scratch((tinted ? 1 : 0) | (c.mod.a != 255 ? 2 : 0), box.w, box.h);
@@ -338,7 +376,7 @@ bool turned_copies::draw(const texture_copy& c) {
     int pitch = 0;
     if (SDL_LockTexture(out, &part, &pixels, &pitch) != 0) return false;
     const pixel_target sampled{static_cast<std::uint32_t*>(pixels), pitch / 4};
-    sample_turned(frame, c.angle, c.centre, c.flip, sampled);
+    sample_turned(frame, c.angle, c.centre, c.flip, sampled, content);
     // A tint or a fade takes SDL's general blender, which works through
     // every pixel, clear ones too; then only the strips of rows where
     // something shows are copied, trimmed to it. A clear pixel changes

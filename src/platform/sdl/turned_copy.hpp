@@ -11,6 +11,7 @@
 #include <span>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -29,6 +30,10 @@ struct pixel_view {
     const std::uint32_t* pixels = nullptr;
     int width = 0, height = 0, pitch = 0;
 };
+
+// The smallest rectangle holding every pixel of `v` that is not wholly
+// clear; empty (0 x 0) when there is none.
+SDL_Rect content_bounds(const pixel_view& v);
 struct pixel_target {
     std::uint32_t* pixels = nullptr;
     int pitch = 0;
@@ -37,9 +42,12 @@ struct pixel_target {
 // Turns `from` (the picture at the size it is drawn at) `angle` degrees
 // clockwise about `centre` and mirrors it by `flip`, as SDL_RenderCopyEx
 // would, into `out`, which holds turned_box() of it. Pixels outside the
-// turned picture become transparent.
+// turned picture become transparent. Given the picture's content_bounds(),
+// the points that smooth only wholly clear pixels are not sampled but made
+// clear too: the same in every blend, for less work where a picture has
+// clear margins.
 void sample_turned(const pixel_view& from, double angle, SDL_FPoint centre, SDL_RendererFlip flip,
-                   pixel_target out);
+                   pixel_target out, const SDL_Rect* content = nullptr);
 
 class turned_copies {
   public:
@@ -54,6 +62,8 @@ class turned_copies {
   private:
     struct source {
         std::vector<std::uint32_t> pixels;
+        // The content_bounds() of each part of it turned so far.
+        std::vector<std::pair<SDL_Rect, SDL_Rect>> contents;
         int width = 0, height = 0;
         const void* owner = nullptr;
         double version = 0;
@@ -62,12 +72,13 @@ class turned_copies {
     // A part of a picture stretched to w x h, kept while it is drawn so.
     struct stretch {
         std::vector<std::uint32_t> pixels;
+        SDL_Rect content{};
         std::int64_t last_used = 0;
     };
     using stretch_key = std::tuple<SDL_Texture*, const void*, double, int, int, int, int, int, int>;
-    const source* pixels_of(const texture_copy& c);
-    const std::vector<std::uint32_t>* stretched(const texture_copy& c, const source& s, int w,
-                                                int h);
+    source* pixels_of(const texture_copy& c);
+    const stretch* stretched(const texture_copy& c, const source& s, int w, int h);
+    static const SDL_Rect& content_of(source& s, const SDL_Rect& part);
     SDL_Texture* scratch(int kind, int width, int height);
     // Strips of rows of a sampled box, each trimmed to the pixels in it
     // that are not clear, top to bottom.
