@@ -17,6 +17,7 @@
 
 #include "alloc_count.hpp"
 #include "assets/sprite_table.hpp"
+#include "floor_scene.hpp"
 #include "platform/runtime/world_host.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
@@ -99,51 +100,25 @@ std::unique_ptr<sdl_platform> open_surface(benchmark::State& state) {
     return p;
 }
 
-// The floor of a drawn frame: the least a frame of play must do, one
-// full-screen opaque picture and 30 small blended quads, then present. It
-// draws on the game's own renderer, leaving the renderer's clip as it found it.
-class floor_scene {
+// The floor of a drawn frame (floor_scene.hpp), then present. It draws on the
+// game's own renderer, leaving the renderer's clip as it found it.
+class floor_frames {
   public:
-    floor_scene(SDL_Renderer* r, int w, int h) : r_(r), w_(w), h_(h), quad_(w * 64 / 480) {
-        back_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        small_ =
-            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, quad_, quad_);
-        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
-                                   0xff6080a0);
-        SDL_UpdateTexture(back_, nullptr, pixels.data(), w * 4);
-        std::fill(pixels.begin(), pixels.end(), 0x80ffc040);
-        SDL_UpdateTexture(small_, nullptr, pixels.data(), quad_ * 4);
-        SDL_SetTextureBlendMode(back_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureBlendMode(small_, SDL_BLENDMODE_BLEND);
-    }
-    ~floor_scene() {
-        SDL_DestroyTexture(small_);
-        SDL_DestroyTexture(back_);
-    }
-    floor_scene(const floor_scene&) = delete;
-    floor_scene& operator=(const floor_scene&) = delete;
+    floor_frames(SDL_Renderer* r, int w, int h) : r_(r), scene_(r, w, h) {}
 
     void frame() {
         SDL_Rect clip{};
         SDL_RenderGetClipRect(r_, &clip);
         const bool clipped = SDL_RenderIsClipEnabled(r_) == SDL_TRUE;
         SDL_RenderSetClipRect(r_, nullptr);
-        SDL_RenderCopy(r_, back_, nullptr, nullptr);
-        for (int i = 0; i < 30; ++i) {
-            const SDL_Rect dst{(i * 97 + frame_ * 3) % (w_ - quad_), (i * 53) % (h_ - quad_), quad_,
-                               quad_};
-            SDL_RenderCopy(r_, small_, nullptr, &dst);
-        }
+        scene_.draw(r_, frame_++);
         SDL_RenderPresent(r_);
         SDL_RenderSetClipRect(r_, clipped ? &clip : nullptr);
-        ++frame_;
     }
 
   private:
     SDL_Renderer* r_;
-    int w_, h_, quad_;
-    SDL_Texture* back_ = nullptr;
-    SDL_Texture* small_ = nullptr;
+    floor_scene::pictures scene_;
     int frame_ = 0;
 };
 
@@ -163,8 +138,8 @@ void frame_vs_floor(benchmark::State& state) {
         return;
     }
     w.create<play_scene>(0, 0);
-    floor_scene floor{p->renderer(), static_cast<int>(state.range(0)),
-                      static_cast<int>(state.range(1))};
+    floor_frames floor{p->renderer(), static_cast<int>(state.range(0)),
+                       static_cast<int>(state.range(1))};
     std::vector<double> game_times, floor_times;
     game_times.reserve(frames_per_run);
     floor_times.reserve(frames_per_run);

@@ -8,23 +8,11 @@
 // Usage: startup_floor WIDTH HEIGHT [scene]
 #include <SDL.h>
 
+#include "../floor_scene.hpp"
+
 #include <cstdlib>
 #include <cstring>
-#include <vector>
-
-namespace {
-
-SDL_Texture* filled(SDL_Renderer* r, int w, int h, Uint32 argb, SDL_BlendMode mode) {
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!t) return nullptr;
-    const std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
-                                     argb);
-    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
-    SDL_SetTextureBlendMode(t, mode);
-    return t;
-}
-
-} // namespace
+#include <optional>
 
 int main(int argc, char** argv) {
     const int w = argc > 2 ? std::atoi(argv[1]) : 480;
@@ -38,17 +26,14 @@ int main(int argc, char** argv) {
         SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!r) r = SDL_CreateRenderer(win, -1, 0);
     if (!r) return 1;
-    SDL_Texture* back = nullptr;
-    SDL_Texture* small = nullptr;
-    SDL_Texture* target = nullptr;
     int pw = w, ph = h;
     SDL_GetRendererOutputSize(r, &pw, &ph);
-    const int quad = pw * 64 / 480;
+    std::optional<floor_scene::pictures> pictures;
+    SDL_Texture* target = nullptr;
     if (scene) {
-        back = filled(r, pw, ph, 0xff6080a0, SDL_BLENDMODE_NONE);
-        small = filled(r, quad, quad, 0x80ffc040, SDL_BLENDMODE_BLEND);
+        pictures.emplace(r, pw, ph);
         target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
-        if (!back || !small || !target) return 1;
+        if (!pictures->made() || !target) return 1;
     }
     // The probe ends the program; this bound only stops a run without it.
     for (int frame = 0; frame < 300; ++frame) {
@@ -57,12 +42,7 @@ int main(int argc, char** argv) {
             if (e.type == SDL_QUIT) frame = 300;
         if (scene) {
             SDL_SetRenderTarget(r, target);
-            SDL_RenderCopy(r, back, nullptr, nullptr);
-            for (int i = 0; i < 30; ++i) {
-                const SDL_Rect dst{(i * 97 + frame * 3) % (pw - quad), (i * 53) % (ph - quad), quad,
-                                   quad};
-                SDL_RenderCopy(r, small, nullptr, &dst);
-            }
+            pictures->draw(r, frame);
             SDL_SetRenderTarget(r, nullptr);
         }
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -71,11 +51,8 @@ int main(int argc, char** argv) {
         SDL_RenderPresent(r);
         SDL_Delay(33);
     }
-    if (scene) {
-        SDL_DestroyTexture(target);
-        SDL_DestroyTexture(small);
-        SDL_DestroyTexture(back);
-    }
+    if (target) SDL_DestroyTexture(target);
+    pictures.reset();
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(win);
     SDL_Quit();
