@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t max_covers = 32;
 // Besides those, the opaque columns of pictures drawn in bands (walls), in
 // a list of their own so that they never take the place of a whole opaque
-// picture; columns smaller than this are not worth the pieces they cut.
+// picture.
 constexpr std::size_t max_band_covers = 16;
 
 bool empty(const SDL_Rect& r) {
