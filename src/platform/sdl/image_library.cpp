@@ -4,21 +4,12 @@
 
 namespace sky {
 
-namespace {
-
-const image_api* load() {
-    void* lib = SDL_LoadObject(SKYZUPO_IMAGE_LIBRARY);
-    if (!lib) return nullptr;
-    static image_api api{};
-    const bool ok = find_function(lib, "IMG_LoadSizedSVG_RW", api.load_sized_svg) &&
-                    find_function(lib, "IMG_SavePNG_RW", api.save_png);
-    return ok ? &api : nullptr;
-}
-
-} // namespace
-
 const image_api* image_library() {
-    static const image_api* const api = load();
+    static const image_api* const api =
+        open_library<image_api>(SKYZUPO_IMAGE_LIBRARY, [](void* lib, image_api& f) {
+            return find_function(lib, "IMG_LoadSizedSVG_RW", f.load_sized_svg) &&
+                   find_function(lib, "IMG_SavePNG_RW", f.save_png);
+        });
     return api;
 }
 
