@@ -4,6 +4,8 @@
 // exactly one warning.
 #include "platform/services/ini_store.hpp"
 
+#include "platform/services/record_disk.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -62,6 +64,67 @@ TEST_F(store_fixture, non_finite_values_are_not_written) {
     store.write("save1", "score", std::numeric_limits<double>::infinity());
     EXPECT_EQ(store.read("save1", "score", -7), 4);
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(store_fixture, two_tabs_keep_each_others_records_and_games) {
+    slot.text = "[save1]\nscore=3\ntp=10\n";
+    ini_store other{slot, [this](const std::string& m) { warnings.push_back(m); }};
+    for (ini_store* s : {&store, &other}) {
+        EXPECT_EQ(s->read("save1", "score", 1), 3);
+        EXPECT_EQ(s->read("save1", "tp", 0), 10);
+    }
+    other.write("save1", "score", 50, merge_rule::highest);
+    other.write("save1", "tp", 11, merge_rule::count);
+    store.write("save1", "score", 3, merge_rule::highest);
+    store.write("save1", "tp", 11, merge_rule::count);
+    EXPECT_EQ(*slot.text, "[save1]\nscore=50\ntp=12\n");
+    // A save that could not be made merges its whole change once it can.
+    slot.accepts = false;
+    store.write("save1", "tp", 12, merge_rule::count);
+    store.write("save1", "tp", 13, merge_rule::count);
+    slot.accepts = true;
+    other.write("save1", "tp", 12, merge_rule::count);
+    store.write("save1", "score", 3, merge_rule::highest);
+    EXPECT_EQ(*slot.text, "[save1]\nscore=50\ntp=15\n");
+}
+
+TEST_F(store_fixture, a_refresh_takes_in_the_other_tabs_save_and_keeps_our_change) {
+    slot.text = "[save1]\nscore=3\ntp=10\n";
+    ini_store other{slot};
+    EXPECT_EQ(store.read("save1", "tp", 0), 10);
+    EXPECT_EQ(store.read("save1", "score", 1), 3);
+    EXPECT_EQ(other.read("save1", "tp", 0), 10);
+    other.write("save1", "tp", 25, merge_rule::count);
+    other.write("save1", "score", 50, merge_rule::highest);
+    // Here one game was played and not yet saved (a time-out keeps it in memory).
+    EXPECT_EQ(store.refresh("save1", "tp", merge_rule::count, 11), 26);
+    EXPECT_EQ(store.refresh("save1", "score", merge_rule::highest, 3), 50);
+    EXPECT_EQ(store.refresh("save1", "xp", merge_rule::count, 4), 4) << "not stored: ours";
+    // Our change counts from the refresh now: the save adds the one game once.
+    store.write("save1", "tp", 26, merge_rule::count);
+    EXPECT_EQ(*slot.text, "[save1]\nscore=50\ntp=26\n");
+}
+
+TEST_F(store_fixture, a_text_above_64_kib_is_neither_read_nor_written) {
+    const std::string big = "[save1]\nscore=40\ntp=9\n; " + std::string(4'500'000, 'x') + "\n";
+    slot.text = big;
+    EXPECT_EQ(store.read("save1", "score", 1), 1);
+    EXPECT_EQ(store.read("save1", "tp", 0), 0);
+    store.write("save1", "tp", 1, merge_rule::count);
+    store.write("save1", "score", 2, merge_rule::highest);
+    EXPECT_EQ(*slot.text, big);
+    EXPECT_EQ(store.read("save1", "tp", 0), 1) << "the game plays on with its own values";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("64 KiB"), std::string::npos) << warnings[0];
+    // Just at the limit is still ours; a write that would pass it is refused.
+    std::string edge = "[save1]\ntp=1\n;";
+    edge += std::string(record_disk::max_size - edge.size(), 'y');
+    slot.text = edge;
+    ini_store fresh{slot, [this](const std::string& m) { warnings.push_back(m); }};
+    EXPECT_EQ(fresh.read("save1", "tp", 0), 1);
+    fresh.write("save1", "tp", 10);
+    EXPECT_EQ(*slot.text, edge);
+    EXPECT_EQ(warnings.size(), 2u);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ using namespace sky::test;
 struct store_spy final : storage {
     std::string seen;
     double read(std::string_view, std::string_view, double fallback) override { return fallback; }
-    void write(std::string_view, std::string_view key, double) override {
+    void write(std::string_view, std::string_view key, double, merge_rule) override {
         seen += std::string(key) + " ";
     }
     void commit() override { seen += "| "; }

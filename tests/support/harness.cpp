@@ -7,7 +7,8 @@ double memory_storage::read(std::string_view section, std::string_view key, doub
     return it == values.end() ? fallback : it->second;
 }
 
-void memory_storage::write(std::string_view section, std::string_view key, double value) {
+void memory_storage::write(std::string_view section, std::string_view key, double value,
+                           merge_rule) {
     values[{std::string(section), std::string(key)}] = value;
 }
 

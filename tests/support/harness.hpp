@@ -19,7 +19,8 @@ class memory_storage final : public storage {
   public:
     std::map<std::pair<std::string, std::string>, double> values;
     double read(std::string_view section, std::string_view key, double fallback) override;
-    void write(std::string_view section, std::string_view key, double value) override;
+    void write(std::string_view section, std::string_view key, double value,
+               merge_rule rule = merge_rule::replace) override;
     bool has(std::string_view key) const { return values.count({"save1", std::string(key)}) > 0; }
     double get(std::string_view key) const { return values.at({"save1", std::string(key)}); }
 };

@@ -112,6 +112,10 @@ EMSCRIPTEN_KEEPALIVE int sky_web_start(double seed) {
         return 1;
     }
     sky::world_host(w).boot();
+    // Another tab's save: the title takes in its records (events come between frames).
+    g->host.on_stored_elsewhere = [g] {
+        if (!g->ended) sky::refresh_title_records(g->game->get());
+    };
     if (held) return 0;
     g->loop = std::make_unique<sky::frame_loop>(w, g->host, g->options, now_ns);
     g->host.on_visibility = [g] {

@@ -91,9 +91,15 @@ double world::read_number(std::string_view section, std::string_view key, double
     return svc_.store ? svc_.store->read(section, key, fallback) : fallback;
 }
 
-void world::write_number(std::string_view section, std::string_view key, double value) {
+void world::write_number(std::string_view section, std::string_view key, double value,
+                         merge_rule rule) {
     log_.storage.push_back({std::string(section), std::string(key), value});
-    if (svc_.store) svc_.store->write(section, key, value);
+    if (svc_.store) svc_.store->write(section, key, value, rule);
+}
+
+double world::refresh_number(std::string_view section, std::string_view key, merge_rule rule,
+                             double ours) {
+    return svc_.store ? svc_.store->refresh(section, key, rule, ours) : ours;
 }
 
 void world::banner_show(int kind, double x, double y) {

@@ -120,7 +120,11 @@ class world {
     rng& random() { return random_; }
     void play_sound(std::string_view name);
     double read_number(std::string_view section, std::string_view key, double fallback);
-    void write_number(std::string_view section, std::string_view key, double value);
+    void write_number(std::string_view section, std::string_view key, double value,
+                      merge_rule rule = merge_rule::replace);
+    // A number as stored now, with this copy's own change to it kept (storage::refresh).
+    double refresh_number(std::string_view section, std::string_view key, merge_rule rule,
+                          double ours);
     void banner_show(int kind, double x, double y);
     void banner_hide(int kind);
     // A small white ring that grows and fades above every entity.

@@ -32,8 +32,9 @@ double background_ini_file::read(std::string_view section, std::string_view key,
     return file_.read(section, key, fallback);
 }
 
-void background_ini_file::write(std::string_view section, std::string_view key, double value) {
-    if (file_.keep(section, key, value)) changed_ = true;
+void background_ini_file::write(std::string_view section, std::string_view key, double value,
+                                merge_rule rule) {
+    if (file_.keep(section, key, value, rule)) changed_ = true;
 }
 
 void background_ini_file::commit() {

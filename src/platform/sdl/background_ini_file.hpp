@@ -30,7 +30,8 @@ class background_ini_file final : public storage {
     background_ini_file& operator=(const background_ini_file&) = delete;
 
     double read(std::string_view section, std::string_view key, double fallback) override;
-    void write(std::string_view section, std::string_view key, double value) override;
+    void write(std::string_view section, std::string_view key, double value,
+               merge_rule rule = merge_rule::replace) override;
     // Hands the writes since the last commit to the writer and returns.
     void commit() override;
     // Commits, then waits until the writer has nothing left to do.

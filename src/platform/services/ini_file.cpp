@@ -32,6 +32,13 @@ double ini_file::read(std::string_view section, std::string_view key, double fal
         const std::lock_guard hold(mutex_);
         if (const kept_value* k = find_kept(section, key)) return k->value;
     }
+    const double value = read_file(section, key, fallback);
+    const std::lock_guard hold(mutex_);
+    baselines_.set(section, key, value);
+    return value;
+}
+
+double ini_file::read_file(std::string_view section, std::string_view key, double fallback) {
     // The disk is read unlocked: a save on another thread renames its file
     // into place in one step, and keeps its values above until then.
     const record_disk::contents current = record_disk::load(file_);
@@ -47,7 +54,7 @@ double ini_file::read(std::string_view section, std::string_view key, double fal
     return ini_number(*value).value_or(fallback);
 }
 
-bool ini_file::keep(std::string_view section, std::string_view key, double value) {
+bool ini_file::keep(std::string_view section, std::string_view key, double value, merge_rule rule) {
     const std::lock_guard hold(mutex_);
     if (!std::isfinite(value)) {
         if (!warned_non_finite_) {
@@ -62,9 +69,12 @@ bool ini_file::keep(std::string_view section, std::string_view key, double value
     if (kept_value* k = find_kept(section, key)) {
         k->value = value;
         k->version = version;
+        k->rule = rule;
     } else {
-        kept_.push_back({std::string(section), std::string(key), value, version});
+        kept_.push_back({std::string(section), std::string(key), value, version, rule,
+                         baselines_.of(section, key)});
     }
+    baselines_.set(section, key, value);
     return true;
 }
 
@@ -73,8 +83,9 @@ ini_file::kept_values ini_file::kept() const {
     return {kept_, versions_};
 }
 
-void ini_file::write(std::string_view section, std::string_view key, double value) {
-    if (keep(section, key, value)) save(kept());
+void ini_file::write(std::string_view section, std::string_view key, double value,
+                     merge_rule rule) {
+    if (keep(section, key, value, rule)) save(kept());
 }
 
 void ini_file::save(const kept_values& batch) {
@@ -82,6 +93,12 @@ void ini_file::save(const kept_values& batch) {
     const std::lock_guard hold(mutex_);
     if (why.empty()) {
         std::erase_if(kept_, [&](const kept_value& k) { return k.version <= batch.newest; });
+        // Kept again since: the file holds the batch's value now, and only
+        // what changed after it is still to be merged.
+        for (kept_value& k : kept_)
+            for (const kept_value& saved : batch.values)
+                if (ini_same_name(k.section, saved.section) && ini_same_name(k.key, saved.key))
+                    k.baseline = saved.value;
         return;
     }
     warn_once("cannot save records to " + file_.string() + " (" + why +
@@ -109,8 +126,12 @@ std::string ini_file::replace_file(const std::vector<kept_value>& values) {
     // A file we cannot read may hold more than records; never write over it blind.
     if (!current.ok && !current.missing) return current.why;
     ini_text text(current.text);
-    for (const kept_value& k : values)
-        text.set(k.section, k.key, ini_number_text(k.value));
+    for (const kept_value& k : values) {
+        const auto stored = text.value(k.section, k.key);
+        const double value =
+            merged_value(k.rule, stored ? ini_number(*stored) : std::nullopt, k.value, k.baseline);
+        text.set(k.section, k.key, ini_number_text(value));
+    }
     const std::string result = text.text();
     // Never write a file the next launch would refuse to read.
     if (result.size() > record_disk::max_size) return "the file would grow past 64 KiB";

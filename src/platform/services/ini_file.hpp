@@ -23,6 +23,10 @@
 // - NaN and infinities are not written (they would not read back): the key
 //   keeps its old value, and the first such write prints one warning.
 //
+// Under the lock, each value is merged by its rule with what the file holds
+// then, against what this ini_file last read or wrote for the key, so another
+// game on the same file never loses what it saved meanwhile (record_merge.hpp).
+//
 // write() saves at once. A writer on another thread (background_ini_file)
 // splits it in two: keep() the values on the frame's thread, take the kept()
 // ones at the frame's end, and save() them on its own thread, one replace for
@@ -32,6 +36,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +57,8 @@ class ini_file final : public storage {
     explicit ini_file(std::filesystem::path file, rename_gate before_rename = {});
 
     double read(std::string_view section, std::string_view key, double fallback) override;
-    void write(std::string_view section, std::string_view key, double value) override;
+    void write(std::string_view section, std::string_view key, double value,
+               merge_rule rule = merge_rule::replace) override;
 
     const std::filesystem::path& path() const { return file_; }
 
@@ -61,6 +67,8 @@ class ini_file final : public storage {
         std::string key;
         double value;
         std::uint64_t version; // the keep() that set it; later keeps have higher ones
+        merge_rule rule = merge_rule::replace;
+        std::optional<double> baseline; // the key's value here before it was first kept
     };
     // The values not yet on disk, in the order they were first kept.
     struct kept_values {
@@ -70,7 +78,8 @@ class ini_file final : public storage {
 
     // Holds a value for reads and for the next save, without touching the
     // disk. False (after the one warning) for a number that is not finite.
-    bool keep(std::string_view section, std::string_view key, double value);
+    bool keep(std::string_view section, std::string_view key, double value,
+              merge_rule rule = merge_rule::replace);
     kept_values kept() const;
     // One replace of the file with these values in it. Once they are on disk,
     // each is forgotten unless it was kept again since; when they are not,
@@ -81,6 +90,7 @@ class ini_file final : public storage {
     // Writes the file with these values in it; returns why it could not, or
     // "" once the file is replaced.
     std::string replace_file(const std::vector<kept_value>& values);
+    double read_file(std::string_view section, std::string_view key, double fallback);
     kept_value* find_kept(std::string_view section, std::string_view key);
     void warn_once(const std::string& message); // with mutex_ held
 
@@ -91,7 +101,8 @@ class ini_file final : public storage {
     mutable std::mutex mutex_;     // guards what follows
     std::vector<kept_value> kept_; // written, not yet on disk, in order of writing
     std::uint64_t versions_ = 0;
-    bool warned_ = false; // about the file: too large, or not saved
+    merge_baselines baselines_; // what we last read or wrote, per key
+    bool warned_ = false;       // about the file: too large, or not saved
     bool warned_non_finite_ = false;
 };
 

@@ -36,8 +36,9 @@ int sky_audio_rate();
 int sky_audio_add(const char* name, const std::int16_t* samples, int count);
 void sky_audio_play(int sound);
 
-// A malloc'd copy of the stored text, or nullptr; free() it.
-char* sky_storage_load(const char* key);
+// A malloc'd copy of the stored text, or nullptr; free() it. A text longer
+// than `limit` bytes is not copied: nullptr, with *too_large set to 1.
+char* sky_storage_load(const char* key, int limit, int* too_large);
 int sky_storage_save(const char* key, const char* text);
 void sky_console_warn(const char* text);
 

@@ -312,7 +312,7 @@ mergeInto(LibraryManager.library, {
     s.start();
   },
 
-  sky_storage_load: function (key) {
+  sky_storage_load: function (key, limit, tooLarge) {
     var text = null;
     try {
       text = window.localStorage.getItem(UTF8ToString(key));
@@ -320,6 +320,11 @@ mergeInto(LibraryManager.library, {
       text = null;
     }
     if (text === null) return 0;
+    // Each UTF-16 unit is at least one byte: a long text is refused uncounted.
+    if (text.length > limit || lengthBytesUTF8(text) > limit) {
+      HEAP32[tooLarge >> 2] = 1;
+      return 0;
+    }
     var size = lengthBytesUTF8(text) + 1;
     var p = _malloc(size);
     stringToUTF8(text, p, size);
@@ -417,6 +422,10 @@ mergeInto(LibraryManager.library, {
     });
     document.addEventListener('visibilitychange', function () {
       Module._sky_web_visible(document.hidden ? 0 : 1);
+    });
+    window.addEventListener('storage', function (e) {
+      // Another tab saved: the title shows what is stored now.
+      if (e.key === null || e.key.indexOf('skyzupo/') === 0) Module._sky_web_stored_elsewhere();
     });
     window.addEventListener('blur', function () {
       // Lets go of held keys and fingers whose releases will not come.

@@ -11,12 +11,13 @@ web_host* the_host = nullptr;
 constexpr int key_event = 3;
 } // namespace
 
-std::optional<std::string> local_storage_slot::load() {
-    char* text = sky_storage_load(key_.c_str());
-    if (!text) return std::nullopt;
+slot_text local_storage_slot::load(std::size_t limit) {
+    int too_large = 0;
+    char* text = sky_storage_load(key_.c_str(), static_cast<int>(limit), &too_large);
+    if (!text) return {std::nullopt, too_large != 0};
     std::string out(text);
     std::free(text);
-    return out;
+    return {std::move(out)};
 }
 
 bool local_storage_slot::save(const std::string& text) {
@@ -157,5 +158,8 @@ void sky_web_key(int code, int down) {
 }
 void sky_web_visible(int shown) {
     if (auto* h = sky::web_host::current()) h->visible(shown != 0);
+}
+void sky_web_stored_elsewhere() {
+    if (auto* h = sky::web_host::current()) h->stored_elsewhere();
 }
 }

@@ -22,7 +22,7 @@ namespace sky {
 class local_storage_slot final : public text_slot {
   public:
     explicit local_storage_slot(std::string key) : key_(std::move(key)) {}
-    std::optional<std::string> load() override;
+    slot_text load(std::size_t limit) override;
     bool save(const std::string& text) override;
     std::string where() const override { return "local storage (" + key_ + ")"; }
 
@@ -96,6 +96,12 @@ class web_host final : public window_host {
     void pointer(int kind, double id, double x, double y);
     void key(int code, bool down);
     void visible(bool shown);
+    // Another tab changed the page's local storage.
+    void stored_elsewhere() {
+        if (on_stored_elsewhere) on_stored_elsewhere();
+    }
+    // Called between frames when another tab has saved.
+    std::function<void()> on_stored_elsewhere;
     // Called when the page hides or shows, so the loop can stop its clock
     // at once: a hidden page gets no animation frames to notice it in.
     std::function<void()> on_visibility;
