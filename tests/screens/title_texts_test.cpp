@@ -83,6 +83,27 @@ TEST(title_texts, two_player_mode_shows_the_win_counters_with_two_digits) {
     EXPECT_TRUE(draws_of<image_op>(h, "ar").empty()) << "the label is there but unseen";
 }
 
+// A damaged store can hold anything; no count of games or wins is below 0.
+TEST(title_texts, a_negative_count_from_the_store_reads_as_0) {
+    game_harness h = title({{"tp", -50}});
+    h.host().record_draws(true);
+    show_title(h);
+    h.frame();
+    const auto line = texts_at(h, 240, 485);
+    ASSERT_EQ(line.size(), 1u);
+    EXPECT_EQ(line[0].text, "XP: 0000");
+
+    game_harness two = title({{"bonus2pativv", 1}, {"ponewinn", -3}, {"ptwowinn", -0.5}});
+    two.host().record_draws(true);
+    show_title(two);
+    two.frame();
+    const auto p1 = texts_at(two, 120, 60), p2 = texts_at(two, 360, 60);
+    ASSERT_EQ(p1.size(), 1u);
+    ASSERT_EQ(p2.size(), 1u);
+    EXPECT_EQ(p1[0].text, "P1: 00");
+    EXPECT_EQ(p2[0].text, "P2: 00");
+}
+
 TEST(title_texts, the_description_line_and_its_ring) {
     struct description_case {
         double descricao, bonusp2;
