@@ -72,6 +72,13 @@ if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
     set_tests_properties(web.browser.${case} PROPERTIES TIMEOUT 120 ENVIRONMENT
       "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM};SKYZUPO_NATIVE=${SKYZUPO_NATIVE}")
   endforeach()
+  # Two tabs on one store, and a store that is not ours.
+  foreach(case IN ITEMS two_tabs_keep_each_others_records a_store_above_64_kib_is_refused)
+    add_test(NAME web.two_tabs.${case}
+      COMMAND node "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/two_tabs_test.mjs" ${case})
+    set_tests_properties(web.two_tabs.${case} PROPERTIES TIMEOUT 120 ENVIRONMENT
+      "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM}")
+  endforeach()
   # Frame timing is measured alone, so the other browsers do not take its cores.
   set_tests_properties(web.browser.frames_every_33_ms PROPERTIES RUN_SERIAL TRUE)
 endif()
