@@ -74,6 +74,19 @@ TEST_F(ini_file_merge, a_frame_kept_again_while_the_writer_saves_counts_once) {
     EXPECT_EQ(contents(), "[save1]\ntp=16\n");
     game.save(game.kept());
     EXPECT_EQ(contents(), "[save1]\ntp=17\n");
+
+    // Two batches taken before the first is saved: each game counts once.
+    game.keep("save1", "tp", 13, merge_rule::count);
+    const ini_file::kept_values second = game.kept();
+    game.keep("save1", "tp", 14, merge_rule::count);
+    const ini_file::kept_values third = game.kept();
+    game.keep("save1", "tp", 15, merge_rule::count);
+    game.save(second);
+    EXPECT_EQ(contents(), "[save1]\ntp=18\n");
+    game.save(third);
+    EXPECT_EQ(contents(), "[save1]\ntp=19\n");
+    game.save(game.kept());
+    EXPECT_EQ(contents(), "[save1]\ntp=20\n");
 }
 
 TEST_F(ini_file_merge, the_background_writer_merges_too) {

@@ -89,7 +89,15 @@ void ini_file::write(std::string_view section, std::string_view key, double valu
 }
 
 void ini_file::save(const kept_values& batch) {
-    const std::string why = replace_file(batch.values);
+    std::vector<kept_value> values = batch.values;
+    {
+        // A save since the batch was taken may have put some of these keys
+        // in the file: our change to them counts from what it put there.
+        const std::lock_guard hold(mutex_);
+        for (kept_value& v : values)
+            if (const kept_value* k = find_kept(v.section, v.key)) v.baseline = k->baseline;
+    }
+    const std::string why = replace_file(values);
     const std::lock_guard hold(mutex_);
     if (why.empty()) {
         std::erase_if(kept_, [&](const kept_value& k) { return k.version <= batch.newest; });
