@@ -12,9 +12,7 @@ constexpr bool table_in_key_order() {
     return true;
 }
 static_assert(table_in_key_order(), "record_keys must list the keys in record_key's order");
-} // namespace
 
-namespace {
 // A damaged store may hold a negative count; no number of games is below 0.
 double as_read(const record_entry& e, double value) {
     return e.merge == merge_rule::count && lt(value, 0) ? 0 : value;
