@@ -112,7 +112,8 @@ bool web_host::paused() const {
 bool web_host::pump_events(input_state& in) {
     int w = 0, h = 0;
     sky_canvas_size(&w, &h);
-    slots_.set_layout(screen_layout::fit(w, h));
+    // A touch lands on what the last frame showed, turned or not.
+    slots_.set_layout(screen_layout::fit(w, h, canvas_.views_shown()));
     if (release_) {
         slots_.release_all(in);
         release_ = false;
