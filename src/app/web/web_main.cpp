@@ -27,6 +27,7 @@ struct page_game {
     sky::loop_options options;
     std::unique_ptr<sky::frame_loop> loop;
     bool ended = false;
+    std::int64_t left_at = -2; // the frame of the last save on leaving
 };
 
 // The page's one game, reached from the page's calls.
@@ -112,6 +113,13 @@ EMSCRIPTEN_KEEPALIVE int sky_web_start(double seed) {
         return 1;
     }
     sky::world_host(w).boot();
+    g->host.on_leave = [g] {
+        // Hiding, then closing, tells of one leave twice: save it once.
+        sky::world& lw = g->game->get();
+        if (g->ended || lw.frame() == g->left_at) return;
+        g->left_at = lw.frame();
+        lw.save_as_quitting();
+    };
     if (held) return 0;
     g->loop = std::make_unique<sky::frame_loop>(w, g->host, g->options, now_ns);
     g->host.on_visibility = [g] {

@@ -430,6 +430,12 @@ mergeInto(LibraryManager.library, {
     });
     document.addEventListener('visibilitychange', function () {
       Module._sky_web_visible(document.hidden ? 0 : 1);
+      // A phone's game ends by switching away or swiping the tab off: keep
+      // what quitting would keep, now, while the page may still run.
+      if (document.hidden) Module._sky_web_leaving();
+    });
+    window.addEventListener('pagehide', function () {
+      Module._sky_web_leaving();
     });
     window.addEventListener('blur', function () {
       // Lets go of held keys and fingers whose releases will not come.

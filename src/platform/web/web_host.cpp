@@ -159,4 +159,7 @@ void sky_web_key(int code, int down) {
 void sky_web_visible(int shown) {
     if (auto* h = sky::web_host::current()) h->visible(shown != 0);
 }
+void sky_web_leaving() {
+    if (auto* h = sky::web_host::current()) h->leaving();
+}
 }
