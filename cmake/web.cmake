@@ -72,6 +72,14 @@ if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
     set_tests_properties(web.browser.${case} PROPERTIES TIMEOUT 120 ENVIRONMENT
       "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM};SKYZUPO_NATIVE=${SKYZUPO_NATIVE}")
   endforeach()
+  set(TWO_PLAYER_CASES two_players_match_the_desktop_upright two_players_match_the_desktop_turned
+    leaving_at_the_panel_keeps_the_game)
+  foreach(case IN LISTS TWO_PLAYER_CASES)
+    add_test(NAME web.browser.${case}
+      COMMAND node "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/two_player_test.mjs" ${case})
+    set_tests_properties(web.browser.${case} PROPERTIES TIMEOUT 120 ENVIRONMENT
+      "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM};SKYZUPO_NATIVE=${SKYZUPO_NATIVE}")
+  endforeach()
   # Frame timing is measured alone, so the other browsers do not take its cores.
   set_tests_properties(web.browser.frames_every_33_ms PROPERTIES RUN_SERIAL TRUE)
 endif()
