@@ -190,12 +190,14 @@ const setHidden = (page, hidden) => page.evaluate((hidden) => {
   document.dispatchEvent(new Event('visibilitychange'));
 }, hidden);
 
-// Steps a fresh game from its start tap to a few frames into its panel.
+// Steps a fresh game of this seed through three walls to a few frames into
+// its panel, while the panel still counts the score up (a point every third frame).
 async function to_the_panel(page) {
-  await play(page, [[0, 'down', 240, 700], [4, 'up']], 10);
-  for (let i = 0; i < 60 && (await count(page, 'fimdejogo')) === 0; i++) await step(page, 10);
+  const flaps = [30, 55, 84, 104, 132, 166].flatMap((f) => [[f, 'down', 240, 300], [f + 1, 'up']]);
+  await play(page, [[1, 'down', 240, 700], [4, 'up'], ...flaps], 170);
+  for (let i = 0; i < 300 && (await count(page, 'fimdejogo')) === 0; i++) await step(page, 1);
   if ((await count(page, 'fimdejogo')) === 0) fail('no game-over panel');
-  await step(page, 5);
+  await step(page, 2);
 }
 
 const canvas_pixels = (page) => page.evaluate(() => {
@@ -217,8 +219,10 @@ const cases = {
       const page = await open(browser, server, phone, ini);
       await load(page, server.url + '/index.html?seed=5');
       await to_the_panel(page);
-      await step(page, 40);
-      const unhidden = await canvas_pixels(page);
+      await step(page, 1);
+      const unhidden = [await canvas_pixels(page)];
+      await step(page, 30);
+      unhidden.push(await canvas_pixels(page));
       noProblems(page);
       await page.close();
       const left = await open(browser, server, phone, ini);
@@ -228,20 +232,25 @@ const cases = {
 
       await setHidden(left, true);
       const hidden = await stored(left);
-      if (key_of(hidden, 'tp') !== '8') fail('hiding at the panel did not keep the game:\n' + hidden);
+      if (key_of(hidden, 'tp') !== '8' || key_of(hidden, 'score') !== '3')
+        fail('hiding at the panel did not keep the game (XP 8, record 3):\n' + hidden);
       // Closing follows hiding: the same leave, saved once.
       await left.evaluate(() => window.dispatchEvent(new Event('pagehide')));
       await setHidden(left, false);
-      await step(left, 40);
-      const back = await canvas_pixels(left);
-      if (back.length !== unhidden.length || back.some((v, i) => v !== unhidden[i]))
-        fail('the page hidden and back does not draw as one never hidden');
+      // The count goes on from where it was, and to the same end.
+      for (const [i, n] of [[0, 1], [1, 30]]) {
+        await step(left, n);
+        const back = await canvas_pixels(left);
+        if (back.length !== unhidden[i].length || back.some((v, k) => v !== unhidden[i][k]))
+          fail(`${n} frame(s) after its return the page does not draw as one never hidden`);
+      }
       await shot(left, 'panel_after_return');
 
       await play(left, [[(await frames(left)), 'down', 240, 400], [(await frames(left)) + 5, 'up']], (await frames(left)) + 10);
       if ((await count(left, 'fimdejogo')) !== 0) fail('the hold did not end the panel');
       const held = await stored(left);
-      if (key_of(held, 'tp') !== '8') fail('the hold after a leave counted the game again:\n' + held);
+      if (key_of(held, 'tp') !== '8' || key_of(held, 'score') !== '3')
+        fail('the hold after a leave did not keep the game once:\n' + held);
 
       // Closed at the panel: the next visit finds the game kept.
       const closing = await open(browser, server, phone, null);
