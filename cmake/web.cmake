@@ -48,7 +48,7 @@ add_executable(skyzupo_web src/app/web/web_main.cpp src/app/frame_loop.cpp src/a
   src/app/stop_signal.cpp ${WEB_BACKEND_SOURCES})
 target_link_options(skyzupo_web PRIVATE --js-library "${WEB_LIBRARY}" -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,onRuntimeInitialized]
-  "-sEXPORTED_FUNCTIONS=[_main,_sky_web_start,_sky_web_step,_sky_web_frames,_sky_web_count,_sky_web_first_y,_sky_web_pointer,_sky_web_key,_sky_web_visible,_sky_web_stored_elsewhere,_malloc,_free]"
+  "-sEXPORTED_FUNCTIONS=[_main,_sky_web_start,_sky_web_step,_sky_web_frames,_sky_web_count,_sky_web_first_y,_sky_web_pointer,_sky_web_key,_sky_web_visible,_sky_web_stored_elsewhere,_sky_web_leaving,_malloc,_free]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAP16,ccall]")
 set_target_properties(skyzupo_web PROPERTIES LINK_DEPENDS "${WEB_LIBRARY}")
 target_link_libraries(skyzupo_web PRIVATE skyzupo_core)
@@ -69,6 +69,14 @@ if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
   foreach(case IN LISTS BROWSER_CASES)
     add_test(NAME web.browser.${case}
       COMMAND node "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/browser_test.mjs" ${case})
+    set_tests_properties(web.browser.${case} PROPERTIES TIMEOUT 120 ENVIRONMENT
+      "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM};SKYZUPO_NATIVE=${SKYZUPO_NATIVE}")
+  endforeach()
+  set(TWO_PLAYER_CASES two_players_match_the_desktop_upright two_players_match_the_desktop_turned
+    leaving_at_the_panel_keeps_the_game)
+  foreach(case IN LISTS TWO_PLAYER_CASES)
+    add_test(NAME web.browser.${case}
+      COMMAND node "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/two_player_test.mjs" ${case})
     set_tests_properties(web.browser.${case} PROPERTIES TIMEOUT 120 ENVIRONMENT
       "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM};SKYZUPO_NATIVE=${SKYZUPO_NATIVE}")
   endforeach()

@@ -82,7 +82,7 @@
 
 namespace sky {
 
-struct game_state final : world_state {
+struct game_state final : world_state_of<game_state> {
 #define SKY_STATE_NUMBER_(name, start) double name = start;
 #define SKY_STATE_ARRAY_(name) grow_array name;
     SKY_GAME_STATE(SKY_STATE_NUMBER_, SKY_STATE_ARRAY_)

@@ -18,12 +18,15 @@ void resultadospvp::create(world& w) {
 
 // A crash gives the other player the win; two crashes give nobody one.
 void resultadospvp::alarm(world& w, int index) {
-    if (index == result_alarm) settle(w);
+    if (index != result_alarm) return;
+    settle(w);
+    counted_ = true;
 }
 
 void resultadospvp::settle(world& w) {
     if (counted_) return;
-    counted_ = true;
+    // For good once the program ends; a save that plays on is undone.
+    counted_ = w.quitting();
     game_state& g = gs(w);
     const bool p1_dead = w.exists<zupo_morreu>(), p2_dead = w.exists<zupo_morreup2>();
     if (p1_dead) g.player2vitorias += 1;

@@ -16,7 +16,8 @@ struct resultadospvp final : entity {
     void alarm(world& w, int index) override;
     void draw(world& w, canvas& c) override;
     // Counts the win now if the alarm has not yet: a quit in the result's
-    // first frame must not save the counters without it.
+    // first frame must not save the counters without it. A save that plays
+    // on puts the counters back afterwards: the alarm counts it again then.
     void settle(world& w);
 
   private:

@@ -13,10 +13,10 @@ struct plain final : entity {
     static constexpr std::string_view kind_name = "plain";
 };
 
-struct held_state final : world_state {
+struct held_state final : world_state_of<held_state> {
     void fields(field_sink&) const override {}
 };
-struct other_state final : world_state {
+struct other_state final : world_state_of<other_state> {
     void fields(field_sink&) const override {}
 };
 

@@ -188,7 +188,7 @@ TEST(animation, the_frame_index_runs_at_its_own_speed_and_wraps) {
 }
 
 // A game with a counter, to see start-up and the screen run again.
-struct counting_state final : world_state {
+struct counting_state final : world_state_of<counting_state> {
     int start_ups = 0, screens = 0;
     void fields(field_sink&) const override {}
 };

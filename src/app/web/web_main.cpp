@@ -27,6 +27,7 @@ struct page_game {
     sky::loop_options options;
     std::unique_ptr<sky::frame_loop> loop;
     bool ended = false;
+    std::int64_t left_at = -2; // the frame of the last save on leaving
 };
 
 // The page's one game, reached from the page's calls.
@@ -115,6 +116,13 @@ EMSCRIPTEN_KEEPALIVE int sky_web_start(double seed) {
     // Another tab's save: the title takes in its records (events come between frames).
     g->host.on_stored_elsewhere = [g] {
         if (!g->ended) sky::refresh_title_records(g->game->get());
+    };
+    g->host.on_leave = [g] {
+        // Hiding, then closing, tells of one leave twice: save it once.
+        sky::world& lw = g->game->get();
+        if (g->ended || lw.frame() == g->left_at) return;
+        g->left_at = lw.frame();
+        lw.save_as_quitting();
     };
     if (held) return 0;
     g->loop = std::make_unique<sky::frame_loop>(w, g->host, g->options, now_ns);

@@ -137,6 +137,11 @@ class entity {
     // system asks it to stop): runs once, inside the first world::quit(), for
     // every live entity in creation order. For what must outlive the run;
     // nothing restarts afterwards.
+    // It also runs, any number of times, when the program may be ended
+    // without a word (world::save_as_quitting: the page is hidden) and plays
+    // on if it is not. The game state is put back afterwards, so a reaction
+    // may work its values out there; what it writes to the store stays. It
+    // must not create or destroy entities nor count into its own fields.
     virtual void program_end(world&) {}
 
     // The kind's own fields, by name, for the trace (see SKY_FIELDS).

@@ -139,13 +139,24 @@ void world::ring_burst(double x, double y) {
         }                                                                                          \
     } while (0)
 
-void world::quit() {
-    if (quit_) return;
-    quit_ = true;
+void world::run_program_end() {
     SKY_EACH_LIVE(e.program_end(*this));
     // Between frames the loop stops here, with no frame end to come; within
     // a frame its end commits these writes with the frame's own.
     if (!mid_frame_ && svc_.store) svc_.store->commit();
+}
+
+void world::quit() {
+    if (quit_) return;
+    quit_ = true;
+    run_program_end();
+}
+
+void world::save_as_quitting() {
+    if (quit_) return; // kept already, and nothing plays on
+    const std::unique_ptr<world_state> kept = state_->clone();
+    run_program_end();
+    state_->restore(*kept);
 }
 
 void world::step_frame() {

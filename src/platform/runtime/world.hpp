@@ -61,6 +61,22 @@ class world_state {
   public:
     virtual ~world_state() = default;
     virtual void fields(field_sink& sink) const = 0;
+    // A copy to put back with restore(): saving as if quitting, while the
+    // game goes on, leaves the game as it was.
+    virtual std::unique_ptr<world_state> clone() const = 0;
+    // Takes every field of `from`, a clone() of this state.
+    virtual void restore(const world_state& from) = 0;
+};
+
+// A state that is copied and put back whole: `struct my_state : world_state_of<my_state>`.
+template <class S> class world_state_of : public world_state {
+  public:
+    std::unique_ptr<world_state> clone() const override {
+        return std::make_unique<S>(static_cast<const S&>(*this));
+    }
+    void restore(const world_state& from) override {
+        static_cast<S&>(*this) = dynamic_cast<const S&>(from);
+    }
 };
 
 // What the game does at start-up and on entering its screen. start_up runs
@@ -146,6 +162,11 @@ class world {
     // the loop stops at the end of the frame, or at once between frames.
     void quit();
     bool quitting() const { return quit_; }
+    // Keeps in the store what quitting now would keep, and plays on: runs
+    // every live entity's program_end as quit() does, then puts the game
+    // state back as it was. For a program that may be ended without a word
+    // next (a hidden page may be closed and never run again).
+    void save_as_quitting();
 
     // --- Frames --------------------------------------------------------
     // The number of the frame running now (or last run); -1 before frame 0.
@@ -193,6 +214,9 @@ class world {
     int live_count(const kind_info& k) const;
     bucket& bucket_of(const kind_info& k) { return buckets_.get(&k); }
     void clear_entities();
+    // What quitting keeps: every live entity's program_end, then the store's
+    // commit unless the frame's end will do it.
+    void run_program_end();
     void gather_input();
     void run_input(entity& e);
     // Friction, then gravity into the speed.

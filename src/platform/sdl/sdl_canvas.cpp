@@ -61,9 +61,7 @@ void sdl_canvas::begin_frame() {
         target_height_ = h;
     }
     restore_target();
-    out_width_ = w;
-    out_height_ = h;
-    xf_.begin_frame(screen_layout::fit(w, h, views_shown_));
+    xf_.begin_frame(w, h);
     const double scale = xf_.layout().scale;
     if (raster_scale_ == 0) {
         raster_scale_ = scale;
@@ -82,15 +80,12 @@ void sdl_canvas::begin_frame() {
 }
 
 void sdl_canvas::begin_view(int, const view& v, bool views_on) {
-    if (views_on != views_shown_) {
+    if (xf_.begin_view(v, views_on)) {
         // The split screen comes or goes: a landscape window turns at once,
         // and its pictures are redone for the new size straight away.
-        views_shown_ = views_on;
-        xf_.begin_frame(screen_layout::fit(out_width_, out_height_, views_on));
         raster_scale_ = pending_scale_ = xf_.layout().scale;
         steady_frames_ = 0;
     }
-    xf_.begin_view(v, views_on);
     const SDL_Rect clip = to_sdl_rect(xf_.clip());
     queue_.set_clip(&clip);
 }

@@ -50,7 +50,7 @@ class sdl_canvas final : public canvas_backend {
     const screen_layout& layout() const { return xf_.layout(); }
     double raster_scale() const { return raster_scale_; }
     // The last frame showed the split screen: a landscape window shows it turned.
-    bool views_shown() const { return views_shown_; }
+    bool views_shown() const { return xf_.views_shown(); }
     // Makes the composed frame the renderer's target again (after presenting).
     void restore_target();
 
@@ -74,8 +74,6 @@ class sdl_canvas final : public canvas_backend {
     // does not rasterise every image at every size on the way.
     double raster_scale_ = 0, pending_scale_ = 0;
     int steady_frames_ = 0;
-    int out_width_ = 0, out_height_ = 0; // this frame's surface, in pixels
-    bool views_shown_ = false;
     // The frame's draws until it is shown or read.
     draw_queue queue_;
     // Only on the software renderer; a GPU turns pictures for free.

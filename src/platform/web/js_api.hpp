@@ -24,8 +24,12 @@ void sky_draw_image(int raster, int sx, int sy, int sw, int sh, double left, dou
                     int flip_x, int flip_y, int r, int g, int b, int alpha);
 // The widest line of the text in pixels, and its height, at `pixels` size.
 void sky_text_measure(const char* text, int pixels, double* width, double* height);
-void sky_draw_text(const char* text, int pixels, int align, double left, double top, double width,
-                   int r, int g, int b, int alpha);
+// The text, `text_width` x `text_height` pixels as measured, set in the box
+// (left, top, width, height) and turned by `angle` about the centre point,
+// as an image is drawn.
+void sky_draw_text(const char* text, int pixels, int align, double text_width, double text_height,
+                   double left, double top, double width, double height, double centre_x,
+                   double centre_y, double angle, int r, int g, int b, int alpha);
 void sky_fill_quad(const double* xy, int r, int g, int b, int alpha);
 void sky_fill_ring(double x, double y, double outer_x, double outer_y, double inner_x,
                    double inner_y, int alpha);

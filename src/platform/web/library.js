@@ -222,7 +222,7 @@ mergeInto(LibraryManager.library, {
   },
 
   sky_draw_text__deps: ['$SKY'],
-  sky_draw_text: function (text, px, align, left, top, width, r, g, b, a) {
+  sky_draw_text: function (text, px, align, tw, th, left, top, width, height, cx, cy, angle, r, g, b, a) {
     SKY.context();
     var lines = UTF8ToString(text).split('\n');
     SKY.run(function () {
@@ -231,10 +231,23 @@ mergeInto(LibraryManager.library, {
       ctx.textBaseline = 'alphabetic';
       ctx.textAlign = align === 0 ? 'left' : align === 1 ? 'center' : 'right';
       ctx.fillStyle = SKY.rgba(r, g, b, a);
-      var x = align === 0 ? left : align === 1 ? left + width / 2 : left + width;
+      var straight = angle > -1e-9 && angle < 1e-9 && width === tw && height === th;
+      if (!straight) {
+        // Set at its own size about its box's centre, then scaled into the
+        // box and turned about the drawing point, as an image is.
+        ctx.save();
+        ctx.translate(cx, cy);
+        ctx.rotate((-angle * Math.PI) / 180);
+        ctx.translate(left - cx + width / 2, top - cy + height / 2);
+        ctx.scale(width / tw, height / th);
+        left = -tw / 2;
+        top = -th / 2;
+      }
+      var x = align === 0 ? left : align === 1 ? left + tw / 2 : left + tw;
       var skip = Math.ceil(SKY.lineSkip * px);
       var base = top + Math.ceil(SKY.ascent * px);
       for (var i = 0; i < lines.length; i++) ctx.fillText(lines[i], x, base + i * skip);
+      if (!straight) ctx.restore();
     });
   },
 
@@ -422,6 +435,12 @@ mergeInto(LibraryManager.library, {
     });
     document.addEventListener('visibilitychange', function () {
       Module._sky_web_visible(document.hidden ? 0 : 1);
+      // A phone's game ends by switching away or swiping the tab off: keep
+      // what quitting would keep, now, while the page may still run.
+      if (document.hidden) Module._sky_web_leaving();
+    });
+    window.addEventListener('pagehide', function () {
+      Module._sky_web_leaving();
     });
     window.addEventListener('storage', function (e) {
       // Another tab saved: the title shows what is stored now.

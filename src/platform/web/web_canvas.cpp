@@ -57,7 +57,7 @@ bool web_canvas::warm_one() {
 void web_canvas::begin_frame() {
     int w = 0, h = 0;
     sky_canvas_size(&w, &h);
-    xf_.begin_frame(screen_layout::fit(w, h));
+    xf_.begin_frame(w, h);
     framed_ = true;
     sky_canvas_begin();
 }
@@ -67,6 +67,8 @@ void web_canvas::end_frame() {
 }
 
 void web_canvas::begin_view(int, const view& v, bool views_on) {
+    // The split screen turns a landscape page at once, as on the desktop;
+    // images are rasterised anew for the new scale as they are drawn.
     xf_.begin_view(v, views_on);
     const sky::rect c = xf_.clip();
     // Whole pixels, as the desktop clips.
@@ -108,8 +110,11 @@ void web_canvas::text(const text_op& op) {
     if (!xf_.place(static_cast<int>(pw), static_cast<int>(ph), w, h, ox, oy, op.x, op.y, 1, 1, 0,
                    p))
         return;
-    sky_draw_text(s.c_str(), pixels, static_cast<int>(op.h), p.left, p.top, p.width, op.colour.r,
-                  op.colour.g, op.colour.b, a);
+    // Set at the layout's size, then turned and scaled with the view, as
+    // the desktop copies its text picture.
+    sky_draw_text(s.c_str(), pixels, static_cast<int>(op.h), pw, ph, p.left, p.top, p.width,
+                  p.height, p.centre_x, p.centre_y, p.angle, op.colour.r, op.colour.g, op.colour.b,
+                  a);
 }
 
 void web_canvas::rect(const rect_op& op) {

@@ -22,6 +22,8 @@ class web_canvas final : public canvas_backend {
     bool warm_one();
     const std::string& error() const { return error_; }
     const screen_layout& layout() const { return xf_.layout(); }
+    // The last frame showed the split screen: a landscape page shows it turned.
+    bool views_shown() const { return xf_.views_shown(); }
 
     void begin_frame() override;
     void begin_view(int index, const view& v, bool views_on) override;

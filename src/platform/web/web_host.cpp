@@ -113,7 +113,8 @@ bool web_host::paused() const {
 bool web_host::pump_events(input_state& in) {
     int w = 0, h = 0;
     sky_canvas_size(&w, &h);
-    slots_.set_layout(screen_layout::fit(w, h));
+    // A touch lands on what the last frame showed, turned or not.
+    slots_.set_layout(screen_layout::fit(w, h, canvas_.views_shown()));
     if (release_) {
         slots_.release_all(in);
         release_ = false;
@@ -161,5 +162,8 @@ void sky_web_visible(int shown) {
 }
 void sky_web_stored_elsewhere() {
     if (auto* h = sky::web_host::current()) h->stored_elsewhere();
+}
+void sky_web_leaving() {
+    if (auto* h = sky::web_host::current()) h->leaving();
 }
 }

@@ -105,6 +105,12 @@ class web_host final : public window_host {
     // Called when the page hides or shows, so the loop can stop its clock
     // at once: a hidden page gets no animation frames to notice it in.
     std::function<void()> on_visibility;
+    // The page is hidden or put away: it may be closed without another word.
+    void leaving() {
+        if (on_leave) on_leave();
+    }
+    // Called then, to keep what quitting would keep.
+    std::function<void()> on_leave;
 
   private:
     struct event {

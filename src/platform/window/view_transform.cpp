@@ -32,15 +32,21 @@ ring_shape ring_at(const ring_op& op) {
     return r;
 }
 
-void view_transform::begin_frame(const screen_layout& layout) {
-    layout_ = layout;
+void view_transform::begin_frame(int pixel_width, int pixel_height) {
+    layout_ = screen_layout::fit(pixel_width, pixel_height, views_shown_);
     views_on_ = false;
     view_ = view{};
 }
 
-void view_transform::begin_view(const view& v, bool views_on) {
+bool view_transform::begin_view(const view& v, bool views_on) {
+    const bool changed = views_on != views_shown_;
+    if (changed) {
+        views_shown_ = views_on;
+        layout_ = screen_layout::fit(layout_.pixel_width, layout_.pixel_height, views_on);
+    }
     views_on_ = views_on;
     view_ = v;
+    return changed;
 }
 
 rect view_transform::clip() const {

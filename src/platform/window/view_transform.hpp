@@ -41,9 +41,15 @@ class view_transform {
         double kx, ky; // pixels per play unit along the screen's x and y
     };
 
-    // A new frame on this layout; views are off until a view begins.
-    void begin_frame(const screen_layout& layout);
-    void begin_view(const view& v, bool views_on);
+    // A new frame on a surface this many pixels large, laid out as the last
+    // frame left it (turned while it showed the split screen); views are off
+    // until a view begins.
+    void begin_frame(int pixel_width, int pixel_height);
+    // True when the split screen comes or goes with this view: the layout is
+    // fitted anew at once, so a landscape surface turns in this very frame.
+    bool begin_view(const view& v, bool views_on);
+    // The split screen is shown: what a touch lands on is laid out this way.
+    bool views_shown() const { return views_shown_; }
 
     const screen_layout& layout() const { return layout_; }
     point to_pixels(double x, double y) const;
@@ -68,6 +74,7 @@ class view_transform {
     screen_layout layout_;
     view view_{};
     bool views_on_ = false;
+    bool views_shown_ = false; // by the last view begun, this frame or an earlier one
 };
 
 } // namespace sky
