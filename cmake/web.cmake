@@ -47,7 +47,7 @@ set(WEB_LIBRARY "${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/library.js")
 add_executable(skyzupo_web src/app/web/web_main.cpp src/app/frame_loop.cpp src/app/frame_clock.cpp
   src/app/stop_signal.cpp ${WEB_BACKEND_SOURCES})
 target_link_options(skyzupo_web PRIVATE --js-library "${WEB_LIBRARY}" -sENVIRONMENT=web
-  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,onRuntimeInitialized]
+  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,onRuntimeInitialized,instantiateWasm]
   "-sEXPORTED_FUNCTIONS=[_main,_sky_web_start,_sky_web_step,_sky_web_frames,_sky_web_count,_sky_web_first_y,_sky_web_pointer,_sky_web_key,_sky_web_visible,_malloc,_free]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAP16,ccall]")
 set_target_properties(skyzupo_web PROPERTIES LINK_DEPENDS "${WEB_LIBRARY}")
