@@ -74,4 +74,16 @@ if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
   endforeach()
   # Frame timing is measured alone, so the other browsers do not take its cores.
   set_tests_properties(web.browser.frames_every_33_ms PROPERTIES RUN_SERIAL TRUE)
+
+  # The page around the game: updates, failed loads, sound, the picker's memory,
+  # the loading state, icons and licence.
+  set(PAGE_SHELL_CASES an_update_runs_whole_at_the_second_load a_program_that_cannot_be_fetched_says_so
+    sound_starts_on_a_strict_browser a_long_picker_drag_keeps_tints_bounded a_first_visit_shows_its_loading
+    icons_manifest_and_the_font_licence)
+  foreach(case IN LISTS PAGE_SHELL_CASES)
+    add_test(NAME web.page.${case}
+      COMMAND node "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/page_shell_test.mjs" ${case})
+    set_tests_properties(web.page.${case} PROPERTIES TIMEOUT 180 ENVIRONMENT
+      "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM};SKYZUPO_SOURCE=${CMAKE_CURRENT_SOURCE_DIR};SKYZUPO_FONT=${CMAKE_BINARY_DIR}/Comfortaa-Bold.woff2")
+  endforeach()
 endif()
