@@ -10,7 +10,7 @@
   var loadingScreen = document.getElementById('loading');
   var bar = document.querySelector('#bar span');
   // The build names each file after its contents and writes its size here.
-  var files = /*@FILES*/{ art: 'art.js', program: 'skyzupo_web.js', wasm: 'skyzupo_web.wasm',
+  var files = /*@FILES*/{ art: 'art.json', program: 'skyzupo_web.js', wasm: 'skyzupo_web.wasm',
     font: 'font.woff2' }/*@*/;
   var sizes = /*@SIZES*/{}/*@*/;
 
@@ -21,16 +21,24 @@
   }
   document.getElementById('retry').addEventListener('click', function () { location.reload(); });
 
-  // The bar counts the bytes read of the program, the art and the font.
-  var got = {};
+  // The bar counts the bytes read of the program, the art and the font,
+  // drawn at most once an animation frame: the page is busy reading then.
+  var got = {}, drawing = false;
   function counted(role, n) {
     got[role] = (got[role] || 0) + n;
-    var all = 0, have = 0;
-    Object.keys(files).forEach(function (r) {
-      all += sizes[r] || 0;
-      have += Math.min(got[r] || 0, sizes[r] || 0);
+    if (drawing) return;
+    drawing = true;
+    requestAnimationFrame(function () {
+      drawing = false;
+      var all = 0, have = 0;
+      Object.keys(files).forEach(function (r) {
+        all += sizes[r] || 0;
+        have += Math.min(got[r] || 0, sizes[r] || 0);
+      });
+      if (all <= 0) return;
+      bar.style.transform = 'scaleX(' + (have / all).toFixed(3) + ')';
+      bar.parentNode.setAttribute('aria-valuenow', Math.round((100 * have) / all));
     });
-    if (all > 0) bar.style.width = ((100 * have) / all).toFixed(1) + '%';
   }
 
   // A file of the site, read as it arrives; a failed or cut-off read rejects.
@@ -149,16 +157,18 @@
     return { title: title, all: all };
   }
 
-  // A script read whole, then run.
+  // The program's script, by a tag: the browser reads it as it arrives (a
+  // fetch of it would be read only once whole). Its bytes count when in.
   function script(role) {
-    return get(role, 'text/javascript').then(function (r) { return r.blob(); }).then(function (b) {
-      return new Promise(function (resolve, reject) {
-        var s = document.createElement('script');
-        s.src = URL.createObjectURL(b);
-        s.onload = resolve;
-        s.onerror = function () { reject(new Error('cannot run ' + files[role])); };
-        document.body.appendChild(s);
-      });
+    return new Promise(function (resolve, reject) {
+      var s = document.createElement('script');
+      s.src = files[role];
+      s.onload = function () {
+        counted(role, sizes[role] || 0);
+        resolve();
+      };
+      s.onerror = function () { reject(new Error('cannot load ' + files[role])); };
+      document.body.appendChild(s);
     });
   }
 
@@ -188,7 +198,11 @@
     new Promise(function (resolve) { window.skyReadArt = resolve; }) : null;
   var started;
   var afterStart = new Promise(function (resolve) { started = resolve; });
-  var loading = script('art').then(function () { return loadArt(hold, seed >= 0 ? null : afterStart); });
+  // Every drawing's SVG text by name.
+  var loading = get('art', 'application/json').then(function (r) { return r.json(); }).then(function (text) {
+    window.skyArtText = text;
+    return loadArt(hold, seed >= 0 ? null : afterStart);
+  });
 
   var failed = false;
   function fail(e) {
@@ -206,11 +220,11 @@
     // Held for tests, the game starts with every image read: its frames are
     // stepped by hand at once. Otherwise the title's images are enough.
     loading.then(function (l) { return hold ? null : seed >= 0 ? l.all : l.title; }),
-    get('font', 'font/woff2').then(function (r) { return r.arrayBuffer(); }).then(function (b) {
-      var face = new FontFace('SkyzupoFont', b);
-      document.fonts.add(face);
-      return face.load();
-    }).then(function () { performance.mark('sky-font'); }),
+    document.fonts.load('20px SkyzupoFont').then(function (faces) {
+      if (!faces.length) throw new Error('cannot load ' + files.font);
+      counted('font', sizes.font || 0);
+      performance.mark('sky-font');
+    }),
   ]).then(function () {
     if (failed) return;
     starting = true;

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Assembles the static site from the web build: the page, the program, every
-SVG bundled into one script, the web font and its licence, the icons, the
+SVG bundled into one JSON file, the web font and its licence, the icons, the
 manifest and the service worker with its file list and a version drawn from
 the contents.
 
 The program's .js and .wasm, the art, the font and page.js are named by their
-contents (`art.1a2b3c4d5e.js`), and index.html names the ones it loads: any
+contents (`art.1a2b3c4d5e.json`), and index.html names the ones it loads: any
 index.html, from any cache, loads one version's files and never a mix, and
 those files may be cached for good.
 
@@ -104,13 +104,13 @@ def main():
     out.mkdir(parents=True)
     images = src / 'assets' / 'images'
     art = {p.stem: p.read_text() for p in sorted(images.glob('*.svg'))}
-    (out / 'art.js').write_text('window.skyArtText = ' + json.dumps(art, separators=(',', ':')) + ';\n')
+    (out / 'art.json').write_text(json.dumps(art, separators=(',', ':')))
     for name in ('skyzupo_web.js', 'skyzupo_web.wasm'):
         shutil.copy(build / name, out / name)
     shutil.copy(font, out / 'font.woff2')
 
     # What page.js loads, by role: its name and size, for the progress bar.
-    roles = {'art': 'art.js', 'program': 'skyzupo_web.js', 'wasm': 'skyzupo_web.wasm',
+    roles = {'art': 'art.json', 'program': 'skyzupo_web.js', 'wasm': 'skyzupo_web.wasm',
              'font': 'font.woff2'}
     sizes = {role: (out / name).stat().st_size for role, name in roles.items()}
     files = {role: named_by_contents(out, name) for role, name in roles.items()}

@@ -322,9 +322,9 @@ const cases = {
       for (;;) {
         const s = await page.evaluate(() => {
           const l = document.getElementById('loading');
-          const bar = document.querySelector('#bar span');
+          const bar = document.getElementById('bar');
           return { shown: getComputedStyle(l).display !== 'none', sky: getComputedStyle(l).backgroundImage,
-            width: parseFloat(bar.style.width) || 0, started: window.skyFirstFrame !== undefined };
+            width: Number(bar.getAttribute('aria-valuenow')), started: window.skyFirstFrame !== undefined };
         });
         seen.push(s);
         if (!shotTaken && s.width > 30) { await shot(page, 'loading'); shotTaken = true; }
@@ -342,8 +342,8 @@ const cases = {
       await sleep(100);
       if (await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display !== 'none'))
         fail('the loading state stays over the game');
-      const bar = await page.evaluate(() => parseFloat(document.querySelector('#bar span').style.width));
-      if (bar < 99.9) fail(`the bar ended at ${bar} %`);
+      const bar = await page.evaluate(() => Number(document.getElementById('bar').getAttribute('aria-valuenow')));
+      if (bar !== 100) fail(`the bar ended at ${bar} %`);
       if (page.errors.length) fail('console errors: ' + page.errors.join('\n'));
     });
   },
