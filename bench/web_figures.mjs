@@ -40,3 +40,26 @@ for (let run = 0; run < 5; run++) {
 }
 firsts.sort((a, b) => a - b);
 console.log(`time to first frame (5 cold loads): ${firsts.map((t) => t.toFixed(0)).join(', ')} ms; median ${firsts[2].toFixed(0)} ms`);
+
+// A first visit on a slow phone link (DevTools' fast 3G: 562.5 ms round
+// trips, 180 KB/s down) from a server that does not compress: when the
+// loading state is painted and when the first frame is.
+{
+  const chromium = await launchChromium(puppeteer);
+  const server = await serve(site);
+  const page = await chromium.browser.newPage();
+  await page.emulate({ viewport: phone, userAgent: await chromium.browser.userAgent() });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 562.5, downloadThroughput: 180 * 1024, uploadThroughput: 84 * 1024 });
+  await page.goto(server.url + '/index.html');
+  await page.waitForFunction('window.skyFirstFrame !== undefined', { timeout: 60000 });
+  const t = await page.evaluate(() => ({
+    paint: (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime,
+    frame: window.skyFirstFrame,
+  }));
+  console.log(`fast 3G, uncompressed: loading state painted at ${t.paint.toFixed(0)} ms, first frame at ${t.frame.toFixed(0)} ms`);
+  await chromium.close();
+  server.close();
+}

@@ -47,7 +47,7 @@ set(WEB_LIBRARY "${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/library.js")
 add_executable(skyzupo_web src/app/web/web_main.cpp src/app/frame_loop.cpp src/app/frame_clock.cpp
   src/app/stop_signal.cpp ${WEB_BACKEND_SOURCES})
 target_link_options(skyzupo_web PRIVATE --js-library "${WEB_LIBRARY}" -sENVIRONMENT=web
-  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,onRuntimeInitialized]
+  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,onRuntimeInitialized,instantiateWasm]
   "-sEXPORTED_FUNCTIONS=[_main,_sky_web_start,_sky_web_step,_sky_web_frames,_sky_web_count,_sky_web_first_y,_sky_web_pointer,_sky_web_key,_sky_web_visible,_sky_web_stored_elsewhere,_sky_web_leaving,_malloc,_free]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAP16,ccall]")
 set_target_properties(skyzupo_web PROPERTIES LINK_DEPENDS "${WEB_LIBRARY}")
@@ -89,4 +89,16 @@ if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
   endforeach()
   # Frame timing is measured alone, so the other browsers do not take its cores.
   set_tests_properties(web.browser.frames_every_33_ms PROPERTIES RUN_SERIAL TRUE)
+
+  # The page around the game: updates, failed loads, sound, the picker's memory,
+  # the loading state, icons and licence.
+  set(PAGE_SHELL_CASES an_update_runs_whole_at_the_second_load a_program_that_cannot_be_fetched_says_so
+    sound_starts_on_a_strict_browser a_long_picker_drag_keeps_tints_bounded a_first_visit_shows_its_loading
+    icons_manifest_and_the_font_licence)
+  foreach(case IN LISTS PAGE_SHELL_CASES)
+    add_test(NAME web.page.${case}
+      COMMAND node "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/page_shell_test.mjs" ${case})
+    set_tests_properties(web.page.${case} PROPERTIES TIMEOUT 180 ENVIRONMENT
+      "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM};SKYZUPO_SOURCE=${CMAKE_CURRENT_SOURCE_DIR};SKYZUPO_FONT=${CMAKE_BINARY_DIR}/Comfortaa-Bold.woff2")
+  endforeach()
 endif()

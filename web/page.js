@@ -7,10 +7,65 @@
   var params = new URLSearchParams(location.search);
   var seed = params.has('seed') ? Number(params.get('seed')) : -1;
   var note = document.getElementById('note');
+  var loadingScreen = document.getElementById('loading');
+  var bar = document.querySelector('#bar span');
+  // The build names each file after its contents and writes its size here.
+  var files = /*@FILES*/{ art: 'art.json', program: 'skyzupo_web.js', wasm: 'skyzupo_web.wasm',
+    font: 'font.woff2' }/*@*/;
+  var sizes = /*@SIZES*/{}/*@*/;
 
-  function say(text) {
-    note.textContent = text;
+  function say(text, retry) {
+    note.firstChild.textContent = text;
+    document.getElementById('retry').style.display = retry ? 'block' : 'none';
     note.style.display = 'block';
+  }
+  document.getElementById('retry').addEventListener('click', function () { location.reload(); });
+
+  // The bar counts the bytes read of the program, the art and the font,
+  // drawn at most once an animation frame: the page is busy reading then.
+  var got = {}, drawing = false;
+  function counted(role, n) {
+    got[role] = (got[role] || 0) + n;
+    if (drawing) return;
+    drawing = true;
+    requestAnimationFrame(function () {
+      drawing = false;
+      var all = 0, have = 0;
+      Object.keys(files).forEach(function (r) {
+        all += sizes[r] || 0;
+        have += Math.min(got[r] || 0, sizes[r] || 0);
+      });
+      if (all <= 0) return;
+      bar.style.transform = 'scaleX(' + (have / all).toFixed(3) + ')';
+      bar.parentNode.setAttribute('aria-valuenow', Math.round((100 * have) / all));
+    });
+  }
+
+  // A file of the site, read as it arrives; a failed or cut-off read rejects.
+  function get(role, type) {
+    return fetch(files[role]).then(function (r) {
+      if (!r.ok) throw new Error('cannot load ' + files[role] + ' (HTTP ' + r.status + ')');
+      var headers = { 'content-type': type };
+      if (!r.body || !r.body.getReader) {
+        return r.arrayBuffer().then(function (b) {
+          counted(role, b.byteLength);
+          return new Response(b, { headers: headers });
+        });
+      }
+      var reader = r.body.getReader();
+      return new Response(new ReadableStream({
+        pull: function (c) {
+          return reader.read().then(function (d) {
+            if (d.done) return c.close();
+            counted(role, d.value.byteLength);
+            c.enqueue(d.value);
+          });
+        },
+        cancel: function (why) { return reader.cancel(why); },
+      }), { headers: headers });
+    }).catch(function (e) {
+      throw new Error('cannot load ' + files[role] + ': ' + e.message);
+    });
   }
 
   window.skyEnded = function (status) {
@@ -102,22 +157,40 @@
     return { title: title, all: all };
   }
 
-  function script(src) {
+  // The program's script, by a tag: the browser reads it as it arrives (a
+  // fetch of it would be read only once whole). Its bytes count when in.
+  function script(role) {
     return new Promise(function (resolve, reject) {
       var s = document.createElement('script');
-      s.src = src;
-      s.onload = resolve;
-      s.onerror = function () { reject(new Error('cannot load ' + src)); };
+      s.src = files[role];
+      s.onload = function () {
+        counted(role, sizes[role] || 0);
+        resolve();
+      };
+      s.onerror = function () { reject(new Error('cannot load ' + files[role])); };
       document.body.appendChild(s);
     });
   }
 
+  // The program's code compiles while it arrives, beside everything else.
+  var code = get('wasm', 'application/wasm').then(function (r) {
+    return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(r) :
+      r.arrayBuffer().then(function (b) { return WebAssembly.compile(b); });
+  });
+  var starting = false;
   var ready = new Promise(function (resolve) {
     window.Module = {
       onRuntimeInitialized: resolve,
       printErr: function (t) { console.error(t); },
+      instantiateWasm: function (imports, receive) {
+        code.then(function (m) { return WebAssembly.instantiate(m, imports).then(function (i) { receive(i, m); }); })
+          .catch(fail);
+        return {};
+      },
+      onAbort: function (what) { if (!starting) fail(new Error('the program stopped: ' + what)); },
     };
   });
+  code.catch(fail);
 
   // For tests: `?seed=N&art=held` starts before any image is read and reads
   // them when the test calls skyReadArt().
@@ -125,34 +198,46 @@
     new Promise(function (resolve) { window.skyReadArt = resolve; }) : null;
   var started;
   var afterStart = new Promise(function (resolve) { started = resolve; });
-  var loading = script('art.js').then(function () { return loadArt(hold, seed >= 0 ? null : afterStart); });
+  // Every drawing's SVG text by name.
+  var loading = get('art', 'application/json').then(function (r) { return r.json(); }).then(function (text) {
+    window.skyArtText = text;
+    return loadArt(hold, seed >= 0 ? null : afterStart);
+  });
 
   var failed = false;
   function fail(e) {
     if (failed) return;
     failed = true;
     console.error('skyzupo: ' + e.message);
-    say('The game could not load. Check the connection and reload.');
+    say('The game could not load. Check the connection and try again.', true);
   }
   loading.then(function (l) { return l.all; }).catch(fail);
 
   Promise.all([
     // The program first: its code compiles while the art is read.
-    script('skyzupo_web.js').then(function () { return ready; })
+    script('program').then(function () { return ready; })
       .then(function () { performance.mark('sky-program'); }),
     // Held for tests, the game starts with every image read: its frames are
     // stepped by hand at once. Otherwise the title's images are enough.
     loading.then(function (l) { return hold ? null : seed >= 0 ? l.all : l.title; }),
-    document.fonts.load('20px SkyzupoFont').then(function () { performance.mark('sky-font'); }),
+    document.fonts.load('20px SkyzupoFont').then(function (faces) {
+      if (!faces.length) throw new Error('cannot load ' + files.font);
+      counted('font', sizes.font || 0);
+      performance.mark('sky-font');
+    }),
   ]).then(function () {
+    if (failed) return;
+    starting = true;
     Module._sky_web_start(seed);
     performance.mark('sky-started');
     // The rest of the art is read once the first frame has had its turn.
     requestAnimationFrame(function () { setTimeout(started, 0); });
     // When the first frame is on screen, for the load-time figure.
     (function first() {
-      if (window.skyShown > 0 || seed >= 0) window.skyFirstFrame = performance.now();
-      else requestAnimationFrame(first);
+      if (window.skyShown > 0 || seed >= 0) {
+        window.skyFirstFrame = performance.now();
+        loadingScreen.style.display = 'none';
+      } else requestAnimationFrame(first);
     })();
   }).catch(fail);
 

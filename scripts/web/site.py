@@ -1,7 +1,13 @@
 #!/usr/bin/env python3
 """Assembles the static site from the web build: the page, the program, every
-SVG bundled into one script, the web font, the icon, the manifest and the
-service worker with its file list and a version drawn from the contents.
+SVG bundled into one JSON file, the web font and its licence, the icons, the
+manifest and the service worker with its file list and a version drawn from
+the contents.
+
+The program's .js and .wasm, the art, the font and page.js are named by their
+contents (`art.1a2b3c4d5e.json`), and index.html names the ones it loads: any
+index.html, from any cache, loads one version's files and never a mix, and
+those files may be cached for good.
 
 usage: site.py SOURCE_DIR BUILD_DIR FONT_WOFF2 OUT_DIR
 """
@@ -9,8 +15,13 @@ import hashlib
 import json
 import re
 import shutil
+import subprocess
 import sys
 from pathlib import Path
+
+# The font's licence, from the Debian package the font comes from.
+FONT_LICENCE = Path('/usr/share/doc/fonts-comfortaa/copyright')
+SKY_TOP, SKY_BOTTOM = '#79c9ec', '#fdf1dc'
 
 
 def svg_inner(text):
@@ -21,13 +32,16 @@ def svg_inner(text):
     return box, inner
 
 
-def icon(images):
-    """The body on the sky, from the game's own drawings (first frames)."""
+def icon(images, corner=96, body=400):
+    """The body on the sky, from the game's own drawings (first frames).
+    `corner` rounds the sky's corners; `body` is the character's size in a
+    512 square (a maskable icon keeps it inside the middle circle)."""
+    at = (512 - body) / 2
     parts = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512">',
              '<defs><linearGradient id="i_sky" x1="0" y1="0" x2="0" y2="1">'
-             '<stop offset="0" stop-color="#79c9ec"/><stop offset="1" stop-color="#fdf1dc"/>'
+             f'<stop offset="0" stop-color="{SKY_TOP}"/><stop offset="1" stop-color="{SKY_BOTTOM}"/>'
              '</linearGradient></defs>',
-             '<rect width="512" height="512" rx="96" fill="url(#i_sky)"/>']
+             f'<rect width="512" height="512" rx="{corner}" fill="url(#i_sky)"/>']
     for name in ('zupoanim', 'zupoanim_pele', 'olhinho'):
         box, inner = svg_inner((images / f'{name}.svg').read_text())
         h = float(box.split()[3])
@@ -35,10 +49,52 @@ def icon(images):
         inner = re.sub(r'id="', f'id="{name}_', inner)
         inner = re.sub(r'url\(#', f'url(#{name}_', inner)
         inner = re.sub(r'href="#', f'href="#{name}_', inner)
-        parts.append(f'<svg x="56" y="56" width="400" height="400" viewBox="0 0 {h:g} {h:g}">'
-                     f'{inner}</svg>')
+        parts.append(f'<svg x="{at:g}" y="{at:g}" width="{body}" height="{body}" '
+                     f'viewBox="0 0 {h:g} {h:g}">{inner}</svg>')
     parts.append('</svg>')
     return '\n'.join(parts)
+
+
+def font_licence(copyright_file):
+    """The font's copyright and licence, out of Debian's copyright file (the
+    stanza of the font's own files) as plain text."""
+    stanza = next(p for p in copyright_file.read_text().split('\n\n') if p.startswith('Files: *'))
+    head, body = [], []
+    for line in stanza.splitlines():
+        if line.startswith(' '):
+            body.append('' if line.strip() == '.' else line[1:])
+        elif line.startswith(('Copyright:', 'License:')):
+            head.append(line)
+    if not any('SIL OPEN FONT LICENSE Version 1.1' in line for line in body):
+        sys.exit(f'site.py: {copyright_file} does not hold the OFL 1.1 text')
+    return ('The font (font.*.woff2) is Comfortaa Bold, from Debian\'s fonts-comfortaa.\n' +
+            '\n'.join(head) + '\n\n' + '\n'.join(body) + '\n')
+
+
+def png(svg, size, out):
+    """An SVG drawn to a square PNG by librsvg."""
+    subprocess.run(['rsvg-convert', '-w', str(size), '-h', str(size), '-o', str(out)],
+                   input=svg.encode(), check=True)
+
+
+def named_by_contents(out, name):
+    """Renames a file of the site after its contents; the new name."""
+    path = out / name
+    stem, dot, ext = name.partition('.')
+    digest = hashlib.sha256(path.read_bytes()).hexdigest()[:10]
+    new = f'{stem}.{digest}.{ext}'
+    path.rename(out / new)
+    return new
+
+
+def replace_names(text, names, where):
+    """Each old file name, as a whole name in quotes or url(), by its new one."""
+    for old, new in names.items():
+        pattern = r'(?<=["\'(])' + re.escape(old) + r'(?=["\')])'
+        text, n = re.subn(pattern, new, text)
+        if n == 0:
+            sys.exit(f'site.py: {where} never names {old}')
+    return text
 
 
 def main():
@@ -48,13 +104,35 @@ def main():
     out.mkdir(parents=True)
     images = src / 'assets' / 'images'
     art = {p.stem: p.read_text() for p in sorted(images.glob('*.svg'))}
-    (out / 'art.js').write_text('window.skyArtText = ' + json.dumps(art, separators=(',', ':')) + ';\n')
-    for name in ('index.html', 'page.js', 'manifest.webmanifest'):
-        shutil.copy(src / 'web' / name, out / name)
+    (out / 'art.json').write_text(json.dumps(art, separators=(',', ':')))
     for name in ('skyzupo_web.js', 'skyzupo_web.wasm'):
         shutil.copy(build / name, out / name)
     shutil.copy(font, out / 'font.woff2')
+
+    # What page.js loads, by role: its name and size, for the progress bar.
+    roles = {'art': 'art.json', 'program': 'skyzupo_web.js', 'wasm': 'skyzupo_web.wasm',
+             'font': 'font.woff2'}
+    sizes = {role: (out / name).stat().st_size for role, name in roles.items()}
+    files = {role: named_by_contents(out, name) for role, name in roles.items()}
+    page = (src / 'web' / 'page.js').read_text()
+    for marker, value in (('FILES', files), ('SIZES', sizes)):
+        page, n = re.subn(r'/\*@' + marker + r'\*/.*?/\*@\*/', json.dumps(value), page, flags=re.S)
+        if n != 1:
+            sys.exit(f'site.py: page.js must hold /*@{marker}*/ ... /*@*/ once')
+    (out / 'page.js').write_text(page)
+    names = {roles[r]: files[r] for r in roles}
+    names['page.js'] = named_by_contents(out, 'page.js')
+    index = (src / 'web' / 'index.html').read_text()
+    (out / 'index.html').write_text(replace_names(index, names, 'index.html'))
+
+    shutil.copy(src / 'web' / 'manifest.webmanifest', out / 'manifest.webmanifest')
     (out / 'icon.svg').write_text(icon(images))
+    png(icon(images), 192, out / 'icon-192.png')
+    png(icon(images), 512, out / 'icon-512.png')
+    # Home screens cut their own shape: full bleed, the body within the safe circle.
+    png(icon(images, corner=0, body=300), 512, out / 'icon-maskable-512.png')
+    png(icon(images, corner=0, body=340), 180, out / 'apple-touch-icon.png')
+    (out / 'font-licence.txt').write_text(font_licence(FONT_LICENCE))
 
     files = sorted(p.name for p in out.iterdir())
     digest = hashlib.sha256()

@@ -16,11 +16,12 @@ export function puppeteerFrom(npmDir) {
 
 // A browser on a new empty profile; close() also removes the profile. The
 // background services stay off: this machine's closed network refuses them.
-export async function launchChromium(puppeteer) {
+// `extra` adds switches (a stricter autoplay policy, say).
+export async function launchChromium(puppeteer, extra = []) {
   const profile = mkdtempSync(join(tmpdir(), 'skyzupo-chromium-'));
   const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`];
+    `--user-data-dir=${profile}`, ...extra];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args, headless: true,

@@ -11,13 +11,16 @@ mergeInto(LibraryManager.library, {
     canvas: null,
     ctx: null,
     rasters: null,
-    tinted: null,
+    tinted: null, // raster id and colour -> tinted copy, least recently used first
+    tintedPixels: 0,
+    reader: null, // a one-pixel canvas the colour picker reads through
     clipped: false,
     ops: null, // the frame's kept drawing, while the art is still coming
     needs: null, // the rasters that drawing waits for
     unfilled: null, // rasters made before their image was read: id -> art
     held: false, // a frame waits for its images
-    audio: null,
+    audio: null, // made in the first gesture that lets it sound
+    rate: 0,
     sounds: null,
     font: 'SkyzupoFont',
     // The font's own metrics per em: what the desktop's renderer places lines by.
@@ -70,14 +73,31 @@ mergeInto(LibraryManager.library, {
     rgba: function (r, g, b, a) {
       return 'rgba(' + r + ',' + g + ',' + b + ',' + a / 255 + ')';
     },
+    // The tinted copies together hold at most this many screens of pixels:
+    // a drag over the colour picker makes a new colour every frame.
+    tintScreens: 3,
     // A raster multiplied by a colour, alpha kept: the desktop's colour mod.
     tint: function (id, r, g, b) {
       var key = id + ':' + r + ',' + g + ',' + b;
       var t = SKY.tinted.get(key);
-      if (t) return t;
+      if (t) {
+        SKY.tinted.delete(key);
+        SKY.tinted.set(key, t);
+        return t;
+      }
       var src = SKY.rasters[id];
-      t = document.createElement('canvas');
-      t.width = src.width;
+      var budget = SKY.tintScreens * SKY.canvas.width * SKY.canvas.height;
+      var spare = null;
+      // The oldest go first; one of the same size is drawn over, not remade.
+      while (SKY.tinted.size && SKY.tintedPixels + src.width * src.height > budget) {
+        var oldest = SKY.tinted.keys().next().value;
+        var o = SKY.tinted.get(oldest);
+        SKY.forget(oldest);
+        if (!spare && o.width === src.width && o.height === src.height) spare = o;
+        else SKY.release(o);
+      }
+      t = spare || document.createElement('canvas');
+      t.width = src.width; // also clears a reused one
       t.height = src.height;
       var c = t.getContext('2d');
       c.drawImage(src, 0, 0);
@@ -86,10 +106,27 @@ mergeInto(LibraryManager.library, {
       c.fillRect(0, 0, t.width, t.height);
       c.globalCompositeOperation = 'destination-in';
       c.drawImage(src, 0, 0);
-      // Palettes are few; a custom colour picked again and again must not pile up.
-      if (SKY.tinted.size > 256) SKY.tinted.clear();
       SKY.tinted.set(key, t);
+      SKY.tintedPixels += t.width * t.height;
       return t;
+    },
+    forget: function (key) {
+      var t = SKY.tinted.get(key);
+      SKY.tinted.delete(key);
+      SKY.tintedPixels -= t.width * t.height;
+      return t;
+    },
+    // A canvas's pixels are let go of now, not whenever it is collected.
+    release: function (t) {
+      t.width = 0;
+      t.height = 0;
+    },
+    // The tints of a raster that is gone.
+    untint: function (id) {
+      var prefix = id + ':';
+      Array.from(SKY.tinted.keys()).forEach(function (k) {
+        if (k.indexOf(prefix) === 0) SKY.release(SKY.forget(k));
+      });
     },
   },
 
@@ -175,8 +212,6 @@ mergeInto(LibraryManager.library, {
     SKY.rasters.push(c);
     if (a.image) c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, w, h);
     else SKY.unfilled.set(SKY.rasters.length - 1, a);
-    // A new raster replaces older tints of a rescaled image in time.
-    if (SKY.rasters.length % 64 === 0) SKY.tinted.clear();
     return SKY.rasters.length - 1;
   },
 
@@ -184,6 +219,7 @@ mergeInto(LibraryManager.library, {
   sky_image_free: function (id) {
     SKY.rasters[id] = null;
     SKY.unfilled.delete(id);
+    SKY.untint(id);
   },
 
   sky_draw_image__deps: ['$SKY'],
@@ -286,27 +322,41 @@ mergeInto(LibraryManager.library, {
     // The game reads what it drew: the kept drawing is done first (only
     // the colour panel reads, long after the art is in).
     if (SKY.ops) SKY.flush();
-    var d = SKY.context().getImageData(x, y, 1, 1).data;
+    SKY.context();
+    // Read through a small canvas made for reading: reading the screen's
+    // own would make the browser keep it off the graphics card.
+    if (!SKY.reader) {
+      var r = document.createElement('canvas');
+      r.width = r.height = 1;
+      SKY.reader = r.getContext('2d', { willReadFrequently: true });
+    }
+    SKY.reader.clearRect(0, 0, 1, 1);
+    SKY.reader.drawImage(SKY.canvas, x, y, 1, 1, 0, 0, 1, 1);
+    var d = SKY.reader.getImageData(0, 0, 1, 1).data;
     return (d[0] << 16) | (d[1] << 8) | d[2];
   },
 
   sky_audio_rate__deps: ['$SKY'],
   sky_audio_rate: function () {
+    // The effects are made at a rate of our own, before any context: a
+    // browser lets one be made or resumed only in a gesture, and plays a
+    // buffer of another rate resampled.
     var A = window.AudioContext || window.webkitAudioContext;
-    if (!A) return 0;
-    try {
-      SKY.audio = new A();
-    } catch (e) {
-      return 0;
-    }
-    return SKY.audio.sampleRate | 0;
+    if (!A || typeof AudioBuffer !== 'function') return 0;
+    SKY.rate = 48000;
+    return SKY.rate;
   },
 
   sky_audio_add__deps: ['$SKY'],
   sky_audio_add: function (name, samples, count) {
     SKY.context();
-    if (!SKY.audio || count <= 0) return -1;
-    var buf = SKY.audio.createBuffer(1, count, SKY.audio.sampleRate);
+    if (!SKY.rate || count <= 0) return -1;
+    var buf;
+    try {
+      buf = new AudioBuffer({ length: count, numberOfChannels: 1, sampleRate: SKY.rate });
+    } catch (e) {
+      return -1;
+    }
     var ch = buf.getChannelData(0);
     var p = samples >> 1;
     for (var i = 0; i < count; i++) ch[i] = HEAP16[p + i] / 32768;
@@ -317,7 +367,7 @@ mergeInto(LibraryManager.library, {
   sky_audio_play__deps: ['$SKY'],
   sky_audio_play: function (id) {
     var a = SKY.audio;
-    // Until the first touch unlocks it, the page may not sound.
+    // Until a gesture unlocks it, the page may not sound.
     if (!a || a.state !== 'running' || !SKY.sounds[id]) return;
     var s = a.createBufferSource();
     s.buffer = SKY.sounds[id];
@@ -365,17 +415,35 @@ mergeInto(LibraryManager.library, {
   sky_input_start: function () {
     SKY.context();
     var c = SKY.canvas;
-    var unlocked = false;
     var firstTouch = true;
     function pixels(e) {
       var r = c.getBoundingClientRect();
       return [((e.clientX - r.left) * c.width) / r.width, ((e.clientY - r.top) * c.height) / r.height];
     }
+    // Sound starts only in an event that browsers count as a gesture (a
+    // touch's end, a click, a key, a mouse button); asked at any other, they
+    // only log a warning. One that refuses is asked again at the next, until
+    // the context runs.
     function unlock() {
-      if (unlocked || !SKY.audio) return;
-      unlocked = true;
-      SKY.audio.resume();
+      var a = SKY.audio;
+      if (!SKY.rate || (a && a.state === 'running')) return;
+      if (!a) {
+        var A = window.AudioContext || window.webkitAudioContext;
+        try {
+          a = SKY.audio = new A();
+        } catch (e) {
+          SKY.rate = 0;
+          return;
+        }
+      }
+      if (a.state !== 'running') a.resume().catch(function () {});
     }
+    ['pointerup', 'touchend', 'click'].forEach(function (t) {
+      window.addEventListener(t, unlock, true);
+    });
+    window.addEventListener('pointerdown', function (e) {
+      if (e.pointerType === 'mouse') unlock();
+    }, true);
     function send(kind, e) {
       var p = pixels(e);
       var id = e.pointerType === 'mouse' ? -1 : e.pointerId;
@@ -383,7 +451,6 @@ mergeInto(LibraryManager.library, {
     }
     c.addEventListener('pointerdown', function (e) {
       e.preventDefault();
-      unlock();
       if (e.pointerType === 'mouse' && e.button !== 0) return;
       if (e.pointerType !== 'mouse' && firstTouch) {
         firstTouch = false;
