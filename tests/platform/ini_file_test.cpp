@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -302,6 +303,34 @@ TEST_F(ini_file_test, an_unwritable_folder_warns_once_and_plays_on_in_memory) {
     EXPECT_EQ(records.read("save2", "score", no_value), no_value);
     EXPECT_EQ(contents(dir_ / "blocker"), "not a folder");
     EXPECT_EQ(entries(dir_), std::vector<std::string>{"blocker"});
+}
+
+TEST_F(ini_file_test, each_failure_is_told_once_and_what_is_left_unsaved_at_the_end) {
+    testing::internal::CaptureStderr();
+    {
+        ini_file records(file_);
+        {
+            // Someone else holds the lock through every write of this block.
+            const int other = ::open((dir_ / lock_name).c_str(), O_RDWR | O_CREAT, 0644);
+            ASSERT_GE(other, 0);
+            ASSERT_EQ(::flock(other, LOCK_EX), 0);
+            records.write("save1", "score", 12);
+            records.write("save1", "score", 13);
+            ::close(other);
+        }
+        fs::create_directory(file_); // then a folder takes the file's place
+        records.write("save1", "tp", 3);
+        records.write("save1", "tp", 4);
+        EXPECT_EQ(records.read("save1", "score", no_value), 13);
+    }
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 3) << warning;
+    EXPECT_EQ(count_of(warning, "another program holds the lock"), 1) << warning;
+    EXPECT_EQ(count_of(warning, "Is a directory"), 2) << warning;
+    EXPECT_NE(warning.find("skyzupo: warning: the last records were not saved to " +
+                           file_.string() + " either (Is a directory)\n"),
+              std::string::npos)
+        << warning;
 }
 
 TEST_F(ini_file_test, something_else_in_the_file_s_place_reads_defaults_and_is_never_replaced) {
