@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "app/frame_limit.hpp"
-#include "platform/sdl/paths.hpp"
+#include "platform/services/data_dir.hpp"
 
 namespace sky {
 

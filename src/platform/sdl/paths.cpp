@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/background_ini_file.hpp"
+#include "platform/services/data_dir.hpp"
 #include "platform/services/ini_store.hpp"
 
 namespace sky {
@@ -27,20 +28,6 @@ std::filesystem::path asset_dir() {
     const std::filesystem::path dir(base);
     SDL_free(base);
     return find_asset_dir(dir);
-}
-
-std::optional<std::filesystem::path> default_data_dir_name(std::string& why) {
-    // As the desktop standard has it: an unset, empty or relative
-    // $XDG_DATA_HOME counts as not set.
-    auto absolute = [](const char* name) -> std::optional<std::filesystem::path> {
-        const char* value = std::getenv(name);
-        if (!value || value[0] != '/') return std::nullopt;
-        return std::filesystem::path(value);
-    };
-    if (auto xdg = absolute("XDG_DATA_HOME")) return *xdg / "mossworks" / "skyzupo";
-    if (auto home = absolute("HOME")) return *home / ".local" / "share" / "mossworks" / "skyzupo";
-    why = "neither XDG_DATA_HOME nor HOME names a folder";
-    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> default_data_dir(std::string& why) {

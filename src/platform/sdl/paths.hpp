@@ -20,13 +20,8 @@ std::filesystem::path asset_dir();
 // there: the folder beside the binary, so the error names a real place.
 std::filesystem::path find_asset_dir(const std::filesystem::path& binary_dir);
 
-// Where the user's data folder for the record file is: under
-// $XDG_DATA_HOME, else ~/.local/share, the folder "mossworks/skyzupo" (the
-// place SDL's per-app preference path names). Nothing when neither is set
-// to an absolute path, with the reason in `why`.
-std::optional<std::filesystem::path> default_data_dir_name(std::string& why);
-
-// That folder, created if missing; nothing when it cannot be, with `why`.
+// The user's data folder for the record file (default_data_dir_name),
+// created if missing; nothing when it cannot be, with the reason in `why`.
 std::optional<std::filesystem::path> default_data_dir(std::string& why);
 
 // The font file the build found.
