@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -59,19 +60,28 @@ class headless_process : public headless_run {
         err = read(dir_ / "stderr.txt");
         return status;
     }
-    // A screenshot into a pipe nobody reads yet: the run stops inside that
-    // frame until `drain` opens it, so a signal lands in a known frame.
+    // A screenshot into a pipe: once the game writes it, it stands inside
+    // that frame until drain() reads it out, so a signal lands in a known
+    // frame however fast or slow the build.
     fs::path blocking_shot() {
         const fs::path fifo = dir_ / "shot.png";
         EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
         return fifo;
     }
-    static void drain(const fs::path& fifo) {
-        const int fd = ::open(fifo.c_str(), O_RDONLY);
+    static int wait_until_writing(const fs::path& fifo) {
+        const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        EXPECT_GE(fd, 0);
+        ::fcntl(fd, F_SETPIPE_SZ, 4096); // far less than a screenshot
+        pollfd ready{fd, POLLIN, 0};
+        EXPECT_EQ(::poll(&ready, 1, 60'000), 1) << "the game never reached the frame";
+        return fd;
+    }
+    static void drain(int fd) {
+        ::fcntl(fd, F_SETFL, 0);
         char buffer[65536];
-        while (fd >= 0 && ::read(fd, buffer, sizeof buffer) > 0) {
+        while (::read(fd, buffer, sizeof buffer) > 0) {
         }
-        if (fd >= 0) ::close(fd);
+        ::close(fd);
     }
     std::string data_dir() const { return (dir_ / "data").string(); }
     std::string records() { return read(dir_ / "data" / "recordes.ini"); }
@@ -110,10 +120,10 @@ TEST_F(headless_process, a_quit_during_the_death_fall_keeps_the_finished_game) {
         }
         const pid_t pid = start(args);
         if (c.signal != 0) {
-            std::this_thread::sleep_for(1500ms); // at frame 110, the body mid-air
+            const int shot = wait_until_writing(fifo); // at frame 110, the body mid-air
             ASSERT_EQ(::kill(pid, c.signal), 0);
             std::this_thread::sleep_for(100ms);
-            drain(fifo);
+            drain(shot);
             fs::remove(fifo);
         }
         const int status = wait_for(pid, 20s);
@@ -132,13 +142,14 @@ TEST_F(headless_process, a_second_stop_of_another_kind_ends_the_program_at_once)
         const fs::path fifo = blocking_shot();
         const pid_t pid = start({"--headless", "--frames", "100", "--data-dir", data_dir(),
                                  "--screenshot", "10:" + fifo.string()});
-        std::this_thread::sleep_for(1000ms);
+        const int shot = wait_until_writing(fifo);
         ASSERT_EQ(::kill(pid, first), 0);
         std::this_thread::sleep_for(100ms);
         ASSERT_EQ(::kill(pid, second), 0);
         const int status = wait_for(pid, 3s);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == second)
             << first << " then " << second << ": status " << status;
+        ::close(shot);
         fs::remove(fifo);
     }
 }
