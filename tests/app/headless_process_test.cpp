@@ -265,5 +265,22 @@ TEST_F(headless_process, a_script_above_16_mib_is_refused) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
+TEST_F(headless_process, a_script_that_does_not_fit_in_memory_is_bad_input_not_an_abort) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
+    // Just under the size limit, of the shortest lines: some 3 million events.
+    std::string big;
+    big.reserve(16u << 20);
+    while (big.size() + 10 < (16u << 20))
+        big += "1 tap 1 1\n";
+    const fs::path script = file("big.txt", big);
+    big = {};
+    EXPECT_EQ(run("--headless --frames 5 --input " + script.string() + data(), "ulimit -v 200000;"),
+              2)
+        << err;
+    EXPECT_EQ(err, "skyzupo: not enough memory to read the input script " + script.string() + "\n");
+}
+
 } // namespace
 } // namespace sky::test
