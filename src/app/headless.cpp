@@ -7,7 +7,6 @@
 #include <iostream>
 #include <memory>
 #include <new>
-#include <sstream>
 
 #include "app/input_script.hpp"
 #include "app/stop_signal.hpp"
