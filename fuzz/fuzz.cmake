@@ -7,6 +7,7 @@ if(SKYZUPO_FUZZ)
   set(FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_executable(fuzz_record_file fuzz/record_file_fuzz.cpp
     src/platform/services/ini_text.cpp src/platform/services/ini_number.cpp
+    src/platform/services/ini_damage.cpp
     src/platform/runtime/decimal.cpp)
   add_executable(fuzz_input_script fuzz/input_script_fuzz.cpp
     src/app/input_script.cpp src/platform/runtime/input.cpp src/platform/runtime/decimal.cpp)

@@ -1,6 +1,7 @@
 // Fuzzes the record-file reader: whatever bytes lie in recordes.ini, reading
 // never crashes, every byte is kept, a write changes what it should and
-// nothing else, and a number read back is the number written.
+// nothing else, a number read back is the number written, and the damage
+// left out of a read is exactly the lines that are not text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services/ini_damage.hpp"
 #include "platform/services/ini_text.hpp"
 
 namespace {
@@ -29,6 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const sky::ini_text file(bytes);
     check(file.text() == bytes); // a read keeps every byte
+
+    // Damage: what is left out is all of it, and only it.
+    const sky::ini_damage damage = sky::find_ini_damage(bytes);
+    check(damage.why.empty() == (damage.clean == bytes));
+    check(sky::find_ini_damage(damage.clean).why.empty());
+    check(damage.clean.size() <= bytes.size());
+    if (sky::is_ini_file(bytes)) check(damage.why.empty());
 
     // The whole input as one value: a number read must write and read back.
     if (const auto n = sky::ini_number(bytes)) {

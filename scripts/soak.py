@@ -9,7 +9,12 @@ checks what must hold in every frame of the trace:
 - a bounded number of entities;
 - no NaN or infinity anywhere (the trace writes them as null);
 - the score never falls within a game;
-- the run exits 0 and prints no sanitizer report.
+- the run exits 0 and prints no sanitizer report;
+- files planted beside the records are left as they were: a user's file of
+  the shape older versions gave their temporaries, and, for some seeds, a
+  record file that is a link to someone's text file or to nothing, which is
+  not followed (nothing written or created through it, nothing left beside
+  its target).
 
 A failing seed keeps its input script and prints the command that replays it.
 
@@ -171,6 +176,43 @@ def check_trace(path, seen_kinds):
     return frames, None
 
 
+def plant(rng, work, data):
+    """Puts files where a careless writer would damage them; returns a check
+    that says what was damaged, or None."""
+    planted = {}
+    neighbour = os.path.join(data, ".recordes.ini." + "".join(
+        rng.choice("abcdefghijklmnopqrstuvwxyz0123456789") for _ in range(6)))
+    planted[neighbour] = "the user's own notes\n"
+    victims = os.path.join(work, "victims")
+    os.mkdir(victims)
+    victim = os.path.join(victims, ".bash_profile")
+    link = None
+    roll = rng.random()
+    if roll < 0.15:
+        planted[victim] = "export PATH\n"
+        link = victim
+    elif roll < 0.25:
+        link = victim  # dangling
+    for name, text in planted.items():
+        with open(name, "w", encoding="utf-8") as f:
+            f.write(text)
+    old = os.stat(neighbour).st_mtime - 3600
+    os.utime(neighbour, (old, old))
+
+    def check():
+        for name, text in planted.items():
+            if not os.path.exists(name):
+                return f"{name} was removed"
+            with open(name, encoding="utf-8", errors="replace") as f:
+                if f.read() != text:
+                    return f"{name} was changed"
+        if link and sorted(os.listdir(victims)) != sorted(
+                os.path.basename(n) for n in planted if n.startswith(victims)):
+            return "the planted link was followed: " + ", ".join(os.listdir(victims))
+        return None
+    return link, check
+
+
 def soak_one(binary, seed, frames, keep, modes_share):
     rng = random.Random(seed)
     modes = rng.random() < modes_share
@@ -182,7 +224,12 @@ def soak_one(binary, seed, frames, keep, modes_share):
         data = os.path.join(work, "data")
         os.mkdir(data)
         records = record_file(rng, modes)
+        # Its own generator: the planted files change no seed's game.
+        link, planted_intact = plant(random.Random(seed * 7919 + 1), work, data)
         for name in (os.path.join(data, "recordes.ini"), os.path.join(work, "recordes.ini.start")):
+            if link and name.startswith(data):
+                os.symlink(link, name)
+                continue
             with open(name, "w", encoding="utf-8") as f:
                 f.write(records)
         trace = os.path.join(work, "trace.jsonl")
@@ -201,6 +248,7 @@ def soak_one(binary, seed, frames, keep, modes_share):
             problem = "sanitizer report"
         else:
             seen, problem = check_trace(trace, kinds)
+        problem = problem or planted_intact()
         if problem:
             os.makedirs(keep, exist_ok=True)
             kept = os.path.join(keep, f"seed-{seed}")

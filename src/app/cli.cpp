@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/frame_limit.hpp"
+#include "platform/services/data_dir.hpp"
 
 namespace sky {
 
@@ -23,13 +24,20 @@ bool parse_size(const std::string& s, int& w, int& h) {
 
 bool parse_shot(const std::string& s, screenshot_at& out) {
     const auto colon = s.find(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 == s.size()) return false;
-    std::int64_t f = 0;
-    auto r = std::from_chars(s.data(), s.data() + colon, f);
-    if (r.ec != std::errc{} || r.ptr != s.data() + colon || f < 0 || f > max_frames) return false;
-    out.frame = f;
+    if (colon == std::string::npos || colon + 1 == s.size()) return false;
+    const std::optional<std::int64_t> f = frame_number(std::string_view(s).substr(0, colon));
+    if (!f) return false;
+    out.frame = *f;
     out.file = s.substr(colon + 1);
     return true;
+}
+
+// Where the records are kept by default, for --help; nothing is made.
+std::string records_place() {
+    std::string why;
+    const auto dir = default_data_dir_name(why);
+    if (!dir) return "Records: not kept without --data-dir DIR (" + why + ").";
+    return "Records: " + (*dir / "recordes.ini").string() + " (or in --data-dir DIR).";
 }
 
 } // namespace
@@ -41,34 +49,48 @@ cli_result parse_command_line(int argc, const char* const* argv) {
         "SKYZUPO - a one-touch arcade game. Tap to flap, pass the walls, keep your record.",
         "skyzupo"};
     app.set_version_flag("--version", std::string("skyzupo ") + SKYZUPO_VERSION);
+    app.footer(records_place());
     std::string window, seed_text;
     std::vector<std::string> shots;
     app.add_flag("--headless", o.headless,
                  "Run without a window or audio device, as fast as it can");
     std::string frames_text;
     app.add_option("--frames", frames_text,
-                   "Headless: number of frames to run, 1 to " + std::to_string(max_frames));
+                   "Headless: number of frames to run, 1 to " + std::to_string(max_frames))
+        ->type_name("N");
     app.add_option("--seed", seed_text,
-                   "Start the random generator from this number, so a run repeats exactly");
+                   "Start the random generator from this number, so a run repeats exactly")
+        ->type_name("S");
     app.add_option("--data-dir", o.data_dir,
-                   "Folder of the record file (default: the user's data folder)");
+                   "Folder of the record file (default: the user's data folder)")
+        ->type_name("DIR");
     app.add_option("--input", o.input, "Headless: input script, one event a line: FRAME VERB ARGS")
-        ->check(CLI::ExistingFile);
-    app.add_option("--trace", o.trace, "Headless: write one JSON line per frame to this file");
+        ->type_name("FILE"); // a missing one is told when it is read
+    app.add_option("--trace", o.trace, "Headless: write one JSON line per frame to this file")
+        ->type_name("FILE");
     app.add_flag("--trace-draw", o.trace_draw,
                  "Headless: also record every draw call in the trace");
     app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
     app.add_option("--window", window,
-                   "Window size in pixels, WIDTHxHEIGHT (also the headless screenshot size)");
+                   "Window size in pixels, WIDTHxHEIGHT (also the headless screenshot size)")
+        ->type_name("WxH");
     app.add_flag("--mute", o.mute, "Do not open the audio device");
     app.add_flag("--show-banner-area", o.show_banner_area,
                  "Outline where the advert banner would be");
     app.add_option("--screenshot", shots,
-                   "Save the screen of frame FRAME as PNG: FRAME:FILE.png (repeatable)");
+                   "Save the screen of frame FRAME as PNG: FRAME:FILE.png (repeatable)")
+        ->type_name("FRAME:FILE");
 
     try {
         app.parse(argc, argv);
-        if (!seed_text.empty()) {
+        // An empty value is a mistake (an unset shell variable, say), never
+        // "not given": --data-dir '' would save into whatever folder this is.
+        for (const char* flag : {"--frames", "--seed", "--data-dir", "--input", "--trace",
+                                 "--window", "--screenshot"}) {
+            for (const std::string& value : app.get_option(flag)->results())
+                if (value.empty()) throw CLI::ValidationError(flag, "the value is empty");
+        }
+        if (app.count("--seed") > 0) {
             std::uint64_t s = 0;
             auto r = std::from_chars(seed_text.data(), seed_text.data() + seed_text.size(), s);
             if (r.ec != std::errc{} || r.ptr != seed_text.data() + seed_text.size())
@@ -76,7 +98,7 @@ cli_result parse_command_line(int argc, const char* const* argv) {
                                            "\"" + seed_text + "\" is not a whole number 0 or more");
             o.seed = s;
         }
-        if (!window.empty()) {
+        if (app.count("--window") > 0) {
             int w = 0, h = 0;
             if (!parse_size(window, w, h))
                 throw CLI::ValidationError("--window",
@@ -90,11 +112,9 @@ cli_result parse_command_line(int argc, const char* const* argv) {
                 throw CLI::ValidationError("--screenshot", "\"" + s + "\" is not FRAME:FILE.png");
             o.screenshots.push_back(shot);
         }
-        if (!frames_text.empty()) {
-            const char* b = frames_text.data();
-            const char* e = b + frames_text.size();
-            auto r = std::from_chars(b, e, o.frames);
-            if (r.ec != std::errc{} || r.ptr != e || o.frames < 1 || o.frames > max_frames)
+        if (app.count("--frames") > 0) {
+            o.frames = frame_number(frames_text).value_or(0);
+            if (o.frames < 1)
                 throw CLI::ValidationError("--frames", "\"" + frames_text +
                                                            "\" is not a whole number from 1 to " +
                                                            std::to_string(max_frames));

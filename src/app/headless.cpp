@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <new>
 
 #include "app/input_script.hpp"
 #include "app/stop_signal.hpp"
@@ -39,22 +39,54 @@ std::string cannot_write_trace(const std::filesystem::path& file, int why) {
     return m;
 }
 
+// The longest input script read: hours of play with an event every frame fit
+// in far less, and its events stay a small part of memory.
+constexpr std::streamsize max_script_bytes = 16 << 20;
+
+// The script's text, read up to the limit (a pipe has no size to look at
+// first); "" in `error` when it is all in.
+std::string read_script(const std::filesystem::path& file, std::string& error) {
+    auto cannot = [&] {
+        error = "cannot read the input script " + file.string();
+        if (errno != 0) error += std::string(": ") + std::strerror(errno);
+    };
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        cannot();
+        return {};
+    }
+    std::string text;
+    char buffer[64 * 1024];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (static_cast<std::streamsize>(text.size()) > max_script_bytes) {
+            error = "the input script " + file.string() + " is larger than 16 MiB";
+            return {};
+        }
+    }
+    if (in.bad()) cannot();
+    return text;
+}
+
 } // namespace
 
 int run_headless(const cli_options& o, const headless_platform& platform) {
     // Everything that can be wrong with the input is checked before a frame runs.
     std::vector<input_event> events;
     if (o.input) {
-        std::ifstream in(*o.input, std::ios::binary);
-        if (!in) return bad_input("cannot read the input script " + o.input->string());
-        std::stringstream text;
-        text << in.rdbuf();
-        if (in.bad()) return bad_input("cannot read the input script " + o.input->string());
-        parsed_script script = parse_input_script(text.str());
-        if (script.error)
-            return bad_input(o.input->string() + ":" + std::to_string(script.error->line) + ": " +
-                             script.error->message);
-        events = std::move(script.events);
+        try {
+            std::string error;
+            const std::string text = read_script(*o.input, error);
+            if (!error.empty()) return bad_input(error);
+            parsed_script script = parse_input_script(text);
+            if (script.error)
+                return bad_input(o.input->string() + ":" + std::to_string(script.error->line) +
+                                 ": " + script.error->message);
+            events = std::move(script.events);
+        } catch (const std::bad_alloc&) {
+            return bad_input("not enough memory to read the input script " + o.input->string());
+        }
     }
     std::unique_ptr<window_host> screen;
     if (!o.screenshots.empty()) {
@@ -67,8 +99,9 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
     }
     std::ofstream trace_file;
     if (o.trace) {
+        errno = 0;
         trace_file.open(*o.trace, std::ios::binary | std::ios::trunc);
-        if (!trace_file) return bad_input("cannot write the trace file " + o.trace->string());
+        if (!trace_file) return write_failed(cannot_write_trace(*o.trace, errno));
     }
 
     const std::unique_ptr<storage> records = platform.open_store(o, record_file_name);
@@ -107,6 +140,7 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
 
     input_player player(std::move(events));
     trace_writer trace(trace_file, o.trace_draw);
+    std::string failed; // a trace or screenshot that could not be written
     for (std::int64_t f = 0; f < o.frames; ++f) {
         if (stop_requested()) {
             w.quit(); // saves as a quitting game does
@@ -118,14 +152,19 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
         if (o.trace) {
             errno = 0;
             trace.write_frame(w);
-            if (!trace_file) return write_failed(cannot_write_trace(*o.trace, errno));
+            if (!trace_file) failed = cannot_write_trace(*o.trace, errno);
         }
         for (const auto& shot : o.screenshots) {
-            if (shot.frame != f) continue;
+            if (shot.frame != f || !failed.empty()) continue;
             std::string error;
-            if (!screen->save_screenshot(shot.file, error)) return write_failed(error);
+            if (!screen->save_screenshot(shot.file, error)) failed = error;
         }
         host.finish_frame();
+        if (!failed.empty()) {
+            // The run ends here, but the game keeps what quitting keeps.
+            w.quit();
+            return write_failed(failed);
+        }
         if (w.quitting()) break;
     }
     if (o.trace) {

@@ -31,6 +31,24 @@ bool whole(std::string_view s, std::int64_t& out) {
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
+// A word of the script as an error message shows it: bytes that would not
+// show, or would show as nothing (a NUL, a byte-order mark), as \xNN.
+std::string shown(std::string_view word) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : word) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7f) {
+            out += ch;
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
 bool real(std::string_view s, double& out) {
     const std::optional<double> v = parse_decimal(s);
     if (v) out = *v;
@@ -59,12 +77,13 @@ parsed_script parse_input_script(std::string_view text) {
             if (end == text.size()) break;
             continue;
         }
-        std::int64_t frame = 0;
-        if (!whole(w[0], frame) || frame < 0 || frame > max_frames) {
-            fail("bad frame number \"" + std::string(w[0]) + "\" (use 0 to " +
+        const std::optional<std::int64_t> number = frame_number(w[0]);
+        if (!number) {
+            fail("bad frame number \"" + shown(w[0]) + "\" (use 0 to " +
                  std::to_string(max_frames) + ")");
             break;
         }
+        const std::int64_t frame = *number;
         if (frame < last_frame) {
             fail("frame " + std::to_string(frame) + " goes back before frame " +
                  std::to_string(last_frame));
@@ -78,13 +97,13 @@ parsed_script parse_input_script(std::string_view text) {
         const std::string_view verb = w[1];
         auto want = [&](std::size_t n) {
             if (w.size() == n + 2) return true;
-            fail("\"" + std::string(verb) + "\" takes " + std::to_string(n) + " argument" +
+            fail("\"" + shown(verb) + "\" takes " + std::to_string(n) + " argument" +
                  (n == 1 ? "" : "s") + ", got " + std::to_string(w.size() - 2));
             return false;
         };
         auto xy = [&](std::size_t at, input_event& e) {
             if (real(w[at], e.x) && real(w[at + 1], e.y)) return true;
-            fail("bad coordinates \"" + std::string(w[at]) + " " + std::string(w[at + 1]) + "\"");
+            fail("bad coordinates \"" + shown(w[at]) + " " + shown(w[at + 1]) + "\"");
             return false;
         };
         auto key_arg = [&](std::size_t at, input_event& e) {
@@ -92,7 +111,7 @@ parsed_script parse_input_script(std::string_view text) {
                 e.k = *k;
                 return true;
             }
-            fail("unknown key name \"" + std::string(w[at]) + "\" (use A to Z, SPACE, BACKSPACE)");
+            fail("unknown key name \"" + shown(w[at]) + "\" (use A to Z, SPACE, BACKSPACE)");
             return false;
         };
         input_event e;
@@ -129,14 +148,14 @@ parsed_script parse_input_script(std::string_view text) {
             }
             std::int64_t id = 0;
             if (!whole(w[2], id) || id < 0 || id >= touch_points) {
-                fail("touch ID \"" + std::string(w[2]) + "\" is outside 0..4");
+                fail("touch ID \"" + shown(w[2]) + "\" is outside 0..4");
                 break;
             }
             e.touch = static_cast<int>(id);
             const std::string_view what = w[3];
             if (what == "down" || what == "move") {
                 if (w.size() != 6) {
-                    fail("\"touch ID " + std::string(what) + "\" takes X Y");
+                    fail("\"touch ID " + shown(what) + "\" takes X Y");
                     break;
                 }
                 if (!xy(4, e)) break;
@@ -148,12 +167,12 @@ parsed_script parse_input_script(std::string_view text) {
                 }
                 e.what = v::touch_up;
             } else {
-                fail("unknown touch action \"" + std::string(what) + "\" (use down, move or up)");
+                fail("unknown touch action \"" + shown(what) + "\" (use down, move or up)");
                 break;
             }
             result.events.push_back(e);
         } else {
-            fail("unknown verb \"" + std::string(verb) + "\"");
+            fail("unknown verb \"" + shown(verb) + "\"");
             break;
         }
         if (end == text.size()) break;

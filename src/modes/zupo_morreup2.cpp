@@ -14,6 +14,10 @@ void zupo_morreup2::create(world& w) {
     dead_body::create(w, *this, back_frame_alarm, cont);
 }
 
+void zupo_morreup2::program_end(world& w) {
+    dead_body::end_before_landing(w);
+}
+
 void zupo_morreup2::alarm(world&, int index) {
     next_back_frame(*this, back_frame_alarm, index, cont);
 }

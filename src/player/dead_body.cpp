@@ -13,6 +13,9 @@ void create(world& w, entity& body, int back_frame_alarm, double& cont) {
     body.hspeed = -2;
     body.vspeed = -10;
     start_back_frames(body, back_frame_alarm, cont);
+    // A crash in the frame the program quits in comes after the quit's
+    // program_end: this game is kept all the same.
+    if (w.quitting()) end_before_landing(w);
 }
 
 void turn_over(double& tilt) {

@@ -36,6 +36,13 @@ template <class Spark, class Crack> void touch_down(world& w, entity& body, doub
     }
 }
 
+// The program ends while the body still falls: the game is over all the
+// same, so the panel comes now and keeps what it keeps when the program ends
+// with it up (fimdejogo::program_end). Nothing once the panel is up.
+inline void end_before_landing(world& w) {
+    if (!w.exists<fimdejogo>()) w.create<fimdejogo>(240, 400);
+}
+
 inline void stop(entity& body) {
     body.hspeed = 0;
     body.vspeed = 0;

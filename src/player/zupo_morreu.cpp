@@ -14,6 +14,10 @@ void zupo_morreu::create(world& w) {
     dead_body::create(w, *this, back_frame_alarm, cont);
 }
 
+void zupo_morreu::program_end(world& w) {
+    dead_body::end_before_landing(w);
+}
+
 void zupo_morreu::alarm(world&, int index) {
     next_back_frame(*this, back_frame_alarm, index, cont);
 }

@@ -22,6 +22,7 @@ struct zupo_morreu final : entity {
     void collide(world& w, entity& other) override;
     void outside(world& w) override;
     void draw(world& w, canvas& c) override;
+    void program_end(world& w) override;
     SKY_FIELDS(cont)
 
   private:

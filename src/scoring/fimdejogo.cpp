@@ -85,7 +85,8 @@ void fimdejogo::create(world& w) {
     delay = 1;
     set_alarm(delay_alarm, delay_frames);
     // Backspace in the landing frame quits before the panel exists, and the
-    // loop stops at this frame's end: keep this game as a later quit would.
+    // loop stops at this frame's end, and a body still falling when the
+    // program ends raises it then: keep this game as a later quit would.
     if (w.quitting()) program_end(w);
 }
 
@@ -127,6 +128,10 @@ void fimdejogo::held(world& w, double, double) {
 // Leaving with the panel up keeps what the hold would have kept once the
 // count had run to its end: a new best is never lost to a closed window.
 void fimdejogo::program_end(world& w) {
+    // Made while the program ends (the body was still falling), it runs from
+    // its create and again as a live entity: the game is kept once.
+    if (kept_) return;
+    kept_ = true;
     game_state& g = gs(w);
     // The match result counts its win a frame after the panel; leaving
     // before that would keep the counters without it.

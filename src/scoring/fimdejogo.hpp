@@ -25,6 +25,7 @@ struct fimdejogo final : entity {
 
   private:
     void count_step(world& w);
+    bool kept_ = false; // program_end has saved this game
 };
 
 } // namespace sky

@@ -52,5 +52,17 @@ TEST_F(headless_limits, a_trace_or_screenshot_that_cannot_be_written_fails_with_
     }
 }
 
+TEST_F(headless_limits, a_trace_or_screenshot_into_a_missing_folder_fails_with_the_reason) {
+    const std::string missing = (dir_ / "no" / "such").string();
+    for (const std::string& args : {"--frames 3 --trace " + missing + "/t.jsonl",
+                                    "--frames 3 --screenshot 1:" + missing + "/s.png"}) {
+        EXPECT_EQ(run("--headless " + args + data()), 1) << args;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << "\n" << err;
+        EXPECT_NE(err.find(missing + "/"), std::string::npos) << args << "\n" << err;
+        EXPECT_NE(err.find(": No such file or directory"), std::string::npos) << args << "\n"
+                                                                              << err;
+    }
+}
+
 } // namespace
 } // namespace sky::test

@@ -28,17 +28,34 @@ TEST_F(headless_run, bad_input_is_refused_before_anything_runs) {
         {"--window 12by40", "--window"},
         {"--headless --frames 5 --screenshot nothing", "--screenshot"},
         {"--frames 5", "--headless"},
+        // Empty values (an unset shell variable) are never "not given".
+        {"--headless --frames 5 --data-dir ''", "--data-dir: the value is empty"},
+        {"--headless --frames 5 --seed ''", "--seed: the value is empty"},
+        {"--headless --frames 5 --window ''", "--window: the value is empty"},
+        {"--headless --frames ''", "--frames: the value is empty"},
+        {"--headless --frames 5 --trace ''", "--trace: the value is empty"},
+        {"--headless --frames -0", "--frames"},
+        {"--headless --frames 5 --screenshot -0:x.png", "--screenshot"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(run(c.args + data()), 2) << c.args;
+        const bool own_dir = c.args.find("--data-dir") != std::string::npos;
+        EXPECT_EQ(run(c.args + (own_dir ? "" : data())), 2) << c.args;
         EXPECT_NE(err.find(c.says), std::string::npos) << c.args << "\n" << err;
         EXPECT_FALSE(fs::exists(trace)) << "no trace is written: " << c.args;
     }
 }
 
 TEST_F(headless_run, help_and_version) {
-    EXPECT_EQ(run("--help"), 0);
-    EXPECT_NE(read(dir_ / "stdout.txt").find("--headless"), std::string::npos);
+    EXPECT_EQ(run("--help", "HOME=/home/player XDG_DATA_HOME="), 0);
+    const std::string help = read(dir_ / "stdout.txt");
+    EXPECT_NE(help.find("--headless"), std::string::npos);
+    for (const char* named : {"--frames N ", "--seed S ", "--data-dir DIR ", "--input FILE ",
+                              "--trace FILE ", "--window WxH ", "--screenshot FRAME:FILE "})
+        EXPECT_NE(help.find(named), std::string::npos) << named << "\n" << help;
+    EXPECT_EQ(help.find("TEXT"), std::string::npos) << help;
+    EXPECT_NE(help.find("Records: /home/player/.local/share/mossworks/skyzupo/recordes.ini"),
+              std::string::npos)
+        << help;
     EXPECT_EQ(run("--version"), 0);
     EXPECT_NE(read(dir_ / "stdout.txt").find("skyzupo 1.0.21"), std::string::npos);
 }

@@ -44,6 +44,30 @@ TEST(input_script, bad_lines_name_their_line) {
     }
 }
 
+TEST(input_script, messages_show_bytes_that_would_not_show_and_frames_are_digits_only) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        std::string says;
+    } cases[] = {
+        {"\xEF\xBB\xBF"
+         "0 tap 1 1"s,
+         "bad frame number \"\\xEF\\xBB\\xBF0\""},
+        {"0 ta\0p 1 1"s, "unknown verb \"ta\\x00p\""},
+        {"0 key \x1b[A"s, "unknown key name \"\\x1B[A\""},
+        // One rule for frame numbers here and on the command line.
+        {"-0 tap 1 1", "bad frame number \"-0\""},
+        {"+5 tap 1 1", "bad frame number \"+5\""},
+    };
+    for (const auto& c : cases) {
+        const parsed_script s = parse_input_script(c.text);
+        ASSERT_TRUE(s.error) << c.says;
+        EXPECT_NE(s.error->message.find(c.says), std::string::npos) << s.error->message;
+        EXPECT_EQ(s.error->message.find('\0'), std::string::npos) << c.says;
+    }
+    EXPECT_FALSE(parse_input_script("007 tap 1 1").error) << "leading zeros are digits";
+}
+
 TEST(input_script, the_last_frame_of_the_longest_run_still_takes_a_tap) {
     const parsed_script s = parse_input_script("1000000000 tap 240.5 .5e3");
     ASSERT_FALSE(s.error);

@@ -127,26 +127,37 @@ TEST_F(ini_file_disk, writers_killed_before_the_rename_leave_one_temporary_at_mo
     EXPECT_EQ(contents(), "[save1]\nscore=12\n");
 }
 
-TEST_F(ini_file_disk, old_random_temporaries_are_cleared_and_nothing_else) {
+TEST_F(ini_file_disk, only_old_temporaries_holding_records_are_cleared) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
     put("[save1]\nscore=3\n");
+    const std::string records = "[save1]\nscore=2\ntp=1\n";
     struct entry {
         const char* name;
         int age; // seconds since it was last changed
+        std::string text;
         bool removed;
+        bool someone_else_s = false;
     };
     const entry files[] = {
-        {".recordes.ini.Ab12Cd", 120, true},  // left by a killed writer of an older version
-        {".recordes.ini.zz9911", 3600, true}, // so was this one
-        {".recordes.ini.Qq12Ww", 5, false},   // maybe still being written
-        {".recordes.ini.abc12", 120, false},  // not the pattern: five
-        {".recordes.ini.abcdefg", 120, false},
-        {".recordes.ini.ab-12c", 120, false},
-        {"recordes.ini.Ab12Cd", 120, false},
-        {".other.ini.Ab12Cd", 120, false},
-        {"notes.txt", 120, false},
+        {".recordes.ini.Ab12Cd", 120, records, true}, // left by a killed writer of an older version
+        {".recordes.ini.zz9911", 3600, "; kept\n[save1]\nscore=2\n", true},
+        {".recordes.ini.Qq12Ww", 5, records, false},        // maybe still being written
+        {".recordes.ini.backup", 120, "backup\n", false},   // the user's own, of the same shape
+        {".recordes.ini.Xy12Zz", 120, "my notes\n", false}, // not a record file
+        {".recordes.ini.Em12Ty", 120, "", false},
+        {".recordes.ini.Ow12Er", 120, records, false, true}, // another user's
+        {".recordes.ini.abc12", 120, records, false},        // not the pattern: five
+        {".recordes.ini.abcdefg", 120, records, false},
+        {".recordes.ini.ab-12c", 120, records, false},
+        {"recordes.ini.Ab12Cd", 120, records, false},
+        {".other.ini.Ab12Cd", 120, records, false},
+        {"notes.txt", 120, records, false},
     };
     for (const entry& f : files) {
-        put(dir_ / f.name, "someone's");
+        put(dir_ / f.name, f.text);
+        if (f.someone_else_s) {
+            ASSERT_EQ(::chown((dir_ / f.name).c_str(), 65534, 65534), 0);
+        }
         age(dir_ / f.name, f.age);
     }
     fs::create_directory(dir_ / ".recordes.ini.Fo1der");
@@ -155,12 +166,34 @@ TEST_F(ini_file_disk, old_random_temporaries_are_cleared_and_nothing_else) {
     age(dir_ / ".recordes.ini.L1nk00", 120);
 
     ini_file(file_).write("save1", "score", 12);
-    for (const entry& f : files)
+    for (const entry& f : files) {
         EXPECT_EQ(fs::exists(dir_ / f.name), !f.removed) << f.name;
+        if (!f.removed) {
+            EXPECT_EQ(contents(dir_ / f.name), f.text) << f.name;
+        }
+    }
     EXPECT_TRUE(fs::is_directory(dir_ / ".recordes.ini.Fo1der"));
     EXPECT_TRUE(fs::is_symlink(dir_ / ".recordes.ini.L1nk00"));
-    EXPECT_EQ(contents(dir_ / "notes.txt"), "someone's");
     EXPECT_EQ(contents(), "[save1]\nscore=12\n");
+}
+
+TEST_F(ini_file_disk, through_a_link_nothing_is_cleared_in_the_target_s_folder) {
+    const fs::path elsewhere = dir_ / "elsewhere";
+    fs::create_directory(elsewhere);
+    put(elsewhere / "real.ini", "[save1]\nscore=3\n");
+    fs::create_symlink(elsewhere / "real.ini", file_);
+    // The pattern a file-copying tool uses for its own temporaries.
+    put(elsewhere / ".real.ini.Ab12Cd", "[save1]\nscore=2\n");
+    age(elsewhere / ".real.ini.Ab12Cd", 120);
+    put(dir_ / ".recordes.ini.Ab12Cd", "[save1]\nscore=2\n");
+    age(dir_ / ".recordes.ini.Ab12Cd", 120);
+
+    ini_file(file_).write("save1", "score", 12);
+    EXPECT_EQ(contents(elsewhere / "real.ini"), "[save1]\nscore=12\n");
+    EXPECT_TRUE(fs::exists(elsewhere / ".real.ini.Ab12Cd"));
+    EXPECT_FALSE(fs::exists(dir_ / ".recordes.ini.Ab12Cd")) << "the data folder's own is ours";
+    EXPECT_EQ(entries(elsewhere), (std::vector<std::string>{".real.ini.Ab12Cd", "real.ini"}))
+        << "the lock and the temporary stay beside the link";
 }
 
 TEST_F(ini_file_disk, a_file_above_64_kib_is_read_as_defaults_and_left_alone) {
@@ -244,13 +277,13 @@ TEST_F(ini_file_disk, a_record_file_that_is_a_link_is_written_through) {
          "real.ini"},
     };
     for (const link_case& c : cases) {
-        for (const bool target_exists : {true, false}) {
+        for (const bool target_exists : {true, false}) { // an empty file is a record file to be
             const fs::path elsewhere = dir_ / "elsewhere";
             fs::remove_all(elsewhere);
             fs::remove(file_);
             fs::create_directory(elsewhere);
             c.make(file_, elsewhere);
-            if (target_exists) put(elsewhere / c.target, "; mine\n[save1]\ntp=2\n");
+            put(elsewhere / c.target, target_exists ? "; mine\n[save1]\ntp=2\n" : "");
             const fs::path link_before = fs::read_symlink(file_);
 
             ini_file(file_).write("save1", "score", 12);
@@ -263,8 +296,93 @@ TEST_F(ini_file_disk, a_record_file_that_is_a_link_is_written_through) {
             for (const fs::path& folder : {dir_, elsewhere})
                 for (const std::string& name : entries(folder))
                     EXPECT_EQ(name.find(".tmp"), std::string::npos) << c.what << ": " << name;
+            for (const std::string& name : entries(elsewhere))
+                EXPECT_EQ(name.find(".lock"), std::string::npos) << c.what << ": " << name;
         }
     }
+}
+
+TEST_F(ini_file_disk, a_link_is_followed_only_when_it_is_safely_the_user_s_own) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to another user";
+    constexpr uid_t nobody = 65534;
+    struct trap {
+        const char* what;
+        std::string victim_text; // "" for no victim at all
+        void (*set_up)(const fs::path& dir, const fs::path& link, const fs::path& victim);
+    };
+    const trap cases[] = {
+        {"a text file", "my diary\n", [](const fs::path&, const fs::path&, const fs::path&) {}},
+        {"a file with a second name", "my diary\n",
+         [](const fs::path&, const fs::path&, const fs::path& v) {
+             fs::create_hard_link(v, fs::path(v).concat(".2"));
+         }},
+        {"another user's record file", "[save1]\nscore=3\n",
+         [](const fs::path&, const fs::path&, const fs::path& v) {
+             ASSERT_EQ(::chown(v.c_str(), nobody, nobody), 0);
+             ASSERT_EQ(::chmod(v.c_str(), 0600), 0);
+         }},
+        {"another user's link", "[save1]\nscore=3\n",
+         [](const fs::path&, const fs::path& l, const fs::path&) {
+             ASSERT_EQ(::lchown(l.c_str(), nobody, nobody), 0);
+         }},
+        {"a folder others may write in", "[save1]\nscore=3\n",
+         [](const fs::path& d, const fs::path&, const fs::path&) {
+             ASSERT_EQ(::chmod(d.c_str(), 0777), 0);
+         }},
+        {"a dangling link", "", [](const fs::path&, const fs::path&, const fs::path&) {}},
+    };
+    for (const trap& c : cases) {
+        const fs::path data = dir_ / "data", victims = dir_ / "victims";
+        fs::remove_all(data);
+        fs::remove_all(victims);
+        fs::create_directory(data);
+        fs::create_directory(victims);
+        ASSERT_EQ(::chmod(data.c_str(), 0700), 0);
+        const fs::path link = data / "recordes.ini", victim = victims / ".bash_profile";
+        if (!c.victim_text.empty()) put(victim, c.victim_text);
+        fs::create_symlink(victim, link);
+        c.set_up(data, link, victim);
+        struct stat before {};
+        ::stat(victim.c_str(), &before);
+
+        testing::internal::CaptureStderr();
+        {
+            ini_file records(link);
+            records.write("save1", "score", 12);
+            records.write("save1", "tp", 3);
+            EXPECT_EQ(records.read("save1", "score", no_value), 12) << c.what << ": plays on";
+        }
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(count_of(warning, "skyzupo: warning: cannot save"), 1) << c.what << warning;
+        EXPECT_NE(warning.find("not following the link " + link.string()), std::string::npos)
+            << c.what << ": " << warning;
+        EXPECT_TRUE(fs::is_symlink(link)) << c.what;
+        if (c.victim_text.empty()) {
+            EXPECT_FALSE(fs::exists(victim)) << c.what << ": a dangling link made its file";
+        } else {
+            EXPECT_EQ(contents(victim), c.victim_text) << c.what;
+            struct stat after {};
+            ASSERT_EQ(::stat(victim.c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+            EXPECT_EQ(after.st_uid, before.st_uid) << c.what << ": owner changed";
+            EXPECT_EQ(after.st_nlink, before.st_nlink) << c.what;
+        }
+        for (const std::string& name : entries(victims))
+            EXPECT_TRUE(name.starts_with(".bash_profile")) << c.what << ": left " << name;
+        ASSERT_EQ(::chmod(data.c_str(), 0700), 0);
+    }
+}
+
+TEST_F(ini_file_disk, a_record_file_of_another_user_keeps_its_owner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+    put("[save1]\nscore=3\n");
+    ASSERT_EQ(::chown(file_.c_str(), 65534, 65534), 0);
+    ini_file(file_).write("save1", "score", 12);
+    struct stat info {};
+    ASSERT_EQ(::stat(file_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(contents(), "[save1]\nscore=12\n");
 }
 
 TEST_F(ini_file_disk, a_link_loop_is_not_written_and_the_game_plays_on) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -196,8 +197,8 @@ TEST_F(ini_file_test, a_write_changes_one_line_and_keeps_the_rest) {
         {"file's spelling kept", "[SAVE1]\nSCORE=1\n", "[SAVE1]\nSCORE=12\n"},
         {"same key elsewhere untouched", "score=1\n[other]\nscore=2\n",
          "score=1\n[other]\nscore=2\n\n[save1]\nscore=12\n"},
-        {"garbage kept", "\x00\xff garbage\n[save1]\n\x01\x02\n"s,
-         "\x00\xff garbage\n[save1]\n\x01\x02\nscore=12\n"s},
+        {"odd bytes that are text kept", "\xff\xfe garbage\n[save1]\n\x7e\xa0\n",
+         "\xff\xfe garbage\n[save1]\n\x7e\xa0\nscore=12\n"},
         {"byte-order mark kept", "\xEF\xBB\xBF[save1]\ntp=1\n",
          "\xEF\xBB\xBF[save1]\ntp=1\nscore=12\n"},
         {"broken header is not the section", "[save1\nscore=1\n",
@@ -304,33 +305,118 @@ TEST_F(ini_file_test, an_unwritable_folder_warns_once_and_plays_on_in_memory) {
     EXPECT_EQ(entries(dir_), std::vector<std::string>{"blocker"});
 }
 
+TEST_F(ini_file_test, each_failure_is_told_once_and_what_is_left_unsaved_at_the_end) {
+    testing::internal::CaptureStderr();
+    {
+        ini_file records(file_);
+        {
+            // Someone else holds the lock through every write of this block.
+            const int other = ::open((dir_ / lock_name).c_str(), O_RDWR | O_CREAT, 0644);
+            ASSERT_GE(other, 0);
+            ASSERT_EQ(::flock(other, LOCK_EX), 0);
+            records.write("save1", "score", 12);
+            records.write("save1", "score", 13);
+            ::close(other);
+        }
+        fs::create_directory(file_); // then a folder takes the file's place
+        records.write("save1", "tp", 3);
+        records.write("save1", "tp", 4);
+        EXPECT_EQ(records.read("save1", "score", no_value), 13);
+    }
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 3) << warning;
+    EXPECT_EQ(count_of(warning, "another program holds the lock"), 1) << warning;
+    EXPECT_EQ(count_of(warning, "Is a directory"), 2) << warning;
+    EXPECT_NE(warning.find("skyzupo: warning: the last records were not saved to " +
+                           file_.string() + " either (Is a directory)\n"),
+              std::string::npos)
+        << warning;
+}
+
 TEST_F(ini_file_test, something_else_in_the_file_s_place_reads_defaults_and_is_never_replaced) {
     struct other_thing {
         const char* what;
         void (*make)(const fs::path&);
         bool (*still_there)(const fs::path&);
+        std::string why;   // as the start-up warning gives it
+        int save_warnings; // a refused link is a failure of its own
     };
     const other_thing cases[] = {
         {"folder", [](const fs::path& p) { fs::create_directory(p); },
-         [](const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p); }},
+         [](const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p); }, "Is a directory",
+         0},
         // A pipe must not hang the reader waiting for a writer.
         {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         [](const fs::path& p) { return fs::is_fifo(p); }},
+         [](const fs::path& p) { return fs::is_fifo(p); }, "not a regular file", 0},
+        {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         [](const fs::path& p) { return fs::read_symlink(p) == "/dev/zero"; }, "not a regular file",
+         1},
     };
     for (const other_thing& c : cases) {
         fs::remove_all(file_);
         c.make(file_);
+        testing::internal::CaptureStderr();
         ini_file records(file_);
         EXPECT_EQ(read_without_hanging(records, file_), no_value) << c.what;
+        records.read("save1", "tp", no_value);
+        const std::string at_start = testing::internal::GetCapturedStderr();
+        // Said at start-up, before any save, and not again at each save.
+        EXPECT_EQ(count_of(at_start, "skyzupo: warning:"), 1) << c.what << ": " << at_start;
+        EXPECT_NE(at_start.find(file_.string() + " was not read (" + c.why + ")"),
+                  std::string::npos)
+            << c.what << ": " << at_start;
         testing::internal::CaptureStderr();
         records.write("save1", "score", 12);
         records.write("save1", "tp", 3);
         const std::string warning = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 1) << c.what << ": " << warning;
+        EXPECT_EQ(count_of(warning, "skyzupo: warning:"), c.save_warnings)
+            << c.what << ": " << warning;
         EXPECT_TRUE(c.still_there(file_)) << c.what;
         EXPECT_EQ(records.read("save1", "score", no_value), 12) << c.what;
-        EXPECT_EQ(entries(dir_), file_and_lock) << c.what;
+        for (const std::string& name : entries(dir_))
+            EXPECT_TRUE(name == "recordes.ini" || name == lock_name) << c.what << ": " << name;
     }
+}
+
+TEST_F(ini_file_test, a_damaged_file_is_told_at_start_and_kept_aside_before_the_first_write) {
+    struct damaged {
+        const char* what;
+        std::string text;
+        double score; // what the reader makes of it
+        std::string why;
+        std::string rewritten; // once "tp" is 4
+    };
+    const damaged cases[] = {
+        {"a NUL inside a value", "[save1]\nscore=7\ntp=100\0junk\n"s, 7,
+         "line 3 holds a byte that is not text (0x00)", "[save1]\nscore=7\ntp=4\n"},
+        {"carriage returns only", "[save1]\rscore=7\rtp=3\r", no_value,
+         "line 1 holds a carriage return that ends no line", "[save1]\ntp=4\n"},
+        {"a binary file", "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00"s, no_value,
+         "line 2 holds a byte that is not text (0x1A)", "\x89PNG\r\n\r\n[save1]\r\ntp=4\r\n"},
+    };
+    for (const damaged& c : cases) {
+        put(c.text);
+        testing::internal::CaptureStderr();
+        {
+            ini_file records(file_);
+            EXPECT_EQ(records.read("save1", "score", no_value), c.score) << c.what;
+            records.read("save1", "tp", no_value);
+            EXPECT_EQ(contents(), c.text) << c.what << ": reading changes nothing";
+            records.write("save1", "tp", 4);
+            records.write("save1", "tp", 4);
+        }
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(count_of(warning, "skyzupo: warning:"), 1) << c.what << ": " << warning;
+        EXPECT_NE(warning.find(file_.string() + " was not read whole (" + c.why + ")"),
+                  std::string::npos)
+            << c.what << ": " << warning;
+        EXPECT_EQ(contents(dir_ / "recordes.ini.damaged"), c.text) << c.what;
+        EXPECT_EQ(contents(), c.rewritten) << c.what;
+    }
+    // One copy: the latest damaged file replaces the one kept before.
+    EXPECT_EQ(contents(dir_ / "recordes.ini.damaged"), cases[2].text);
+    for (const std::string& name : entries(dir_))
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
 
 TEST_F(ini_file_test, non_finite_numbers_are_not_written) {

@@ -9,7 +9,7 @@
 // the later frame's where they differ.
 //
 // Destroying it waits until everything written is on disk, or has failed
-// with ini_file's one warning: the game's end waits for its records. If no
+// with ini_file's warning: the game's end waits for its records. If no
 // thread can be started, commits save on the caller's thread instead.
 #include <condition_variable>
 #include <filesystem>

@@ -1,11 +1,14 @@
 #include "platform/sdl/paths.hpp"
 
 #include <cstdlib>
+#include <iostream>
 #include <system_error>
 
 #include <SDL.h>
 
 #include "platform/sdl/background_ini_file.hpp"
+#include "platform/services/data_dir.hpp"
+#include "platform/services/ini_store.hpp"
 
 namespace sky {
 
@@ -27,11 +30,15 @@ std::filesystem::path asset_dir() {
     return find_asset_dir(dir);
 }
 
-std::filesystem::path default_data_dir() {
-    char* pref = SDL_GetPrefPath("mossworks", "skyzupo");
-    if (!pref) return std::filesystem::current_path();
-    std::filesystem::path dir(pref);
-    SDL_free(pref);
+std::optional<std::filesystem::path> default_data_dir(std::string& why) {
+    std::optional<std::filesystem::path> dir = default_data_dir_name(why);
+    if (!dir) return dir;
+    std::error_code error;
+    std::filesystem::create_directories(*dir, error);
+    if (error) {
+        why = "cannot make " + dir->string() + ": " + error.message();
+        return std::nullopt;
+    }
     return dir;
 }
 
@@ -43,10 +50,36 @@ std::filesystem::path font_file() {
 
 namespace sky {
 
-data_folder::data_folder(std::optional<std::filesystem::path> dir)
-    : dir_(dir ? *dir : default_data_dir()) {}
+namespace {
+
+// Records kept for this run only.
+class unsaved_store final : public storage {
+  public:
+    double read(std::string_view section, std::string_view key, double fallback) override {
+        return store_.read(section, key, fallback);
+    }
+    void write(std::string_view section, std::string_view key, double value) override {
+        store_.write(section, key, value);
+    }
+
+  private:
+    memory_slot slot_;
+    ini_store store_{slot_};
+};
+
+} // namespace
+
+data_folder::data_folder(std::optional<std::filesystem::path> dir) {
+    if (!dir) dir = default_data_dir(why_);
+    if (dir) dir_ = *dir;
+}
 
 std::unique_ptr<storage> data_folder::open(std::string_view name) {
+    if (dir_.empty()) {
+        std::cerr << "skyzupo: warning: no data folder for " << name << " (" << why_
+                  << "); playing without saving\n";
+        return std::make_unique<unsaved_store>();
+    }
     return std::make_unique<background_ini_file>(dir_ / name);
 }
 

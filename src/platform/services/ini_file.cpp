@@ -1,5 +1,6 @@
 #include "platform/services/ini_file.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <system_error>
@@ -15,16 +16,26 @@ namespace fs = std::filesystem;
 ini_file::ini_file(std::filesystem::path file, rename_gate before_rename)
     : file_(std::move(file)), before_rename_(std::move(before_rename)) {}
 
+ini_file::~ini_file() {
+    // The last save's failure matters most (the game's end is in it): say it
+    // even when an earlier save failed the same way.
+    const std::lock_guard hold(mutex_);
+    if (!kept_.empty() && !unreported_.empty())
+        std::cerr << "skyzupo: warning: the last records were not saved to " << file_.string()
+                  << " either (" << unreported_ << ")\n";
+}
+
 ini_file::kept_value* ini_file::find_kept(std::string_view section, std::string_view key) {
     for (kept_value& k : kept_)
         if (ini_same_name(k.section, section) && ini_same_name(k.key, key)) return &k;
     return nullptr;
 }
 
-void ini_file::warn_once(const std::string& message) {
-    if (warned_) return;
-    warned_ = true;
+bool ini_file::warn_once(const std::string& why, const std::string& message) {
+    if (std::find(warned_.begin(), warned_.end(), why) != warned_.end()) return false;
+    warned_.push_back(why);
     std::cerr << "skyzupo: warning: " << message << '\n';
+    return true;
 }
 
 double ini_file::read(std::string_view section, std::string_view key, double fallback) {
@@ -42,10 +53,18 @@ double ini_file::read_file(std::string_view section, std::string_view key, doubl
     // The disk is read unlocked: a save on another thread renames its file
     // into place in one step, and keeps its values above until then.
     const record_disk::contents current = record_disk::load(file_);
-    if (current.too_large) {
+    if (!current.ok && !current.missing) {
         const std::lock_guard hold(mutex_);
-        warn_once(file_.string() + " is " + current.why +
-                  "; leaving it as it is and playing with the default records, without saving");
+        warn_once(
+            current.why,
+            file_.string() + " was not read (" + current.why +
+                "); leaving it as it is and playing with the default records, without saving");
+    } else if (!current.damage.empty()) {
+        const std::lock_guard hold(mutex_);
+        warn_once(current.damage,
+                  file_.string() + " was not read whole (" + current.damage +
+                      "); what cannot be read plays as the defaults, and the file is kept as " +
+                      file_.filename().string() + ".damaged before the next save");
     }
     if (!current.ok) return fallback;
     const ini_text text(current.text);
@@ -107,10 +126,12 @@ void ini_file::save(const kept_values& batch) {
             for (const kept_value& saved : batch.values)
                 if (ini_same_name(k.section, saved.section) && ini_same_name(k.key, saved.key))
                     k.baseline = saved.value;
+        unreported_.clear();
         return;
     }
-    warn_once("cannot save records to " + file_.string() + " (" + why +
-              "); playing on without saving");
+    const bool told = warn_once(why, "cannot save records to " + file_.string() + " (" + why +
+                                         "); playing on without saving");
+    unreported_ = told ? "" : why;
 }
 
 std::string ini_file::replace_file(const std::vector<kept_value>& values) {
@@ -124,15 +145,22 @@ std::string ini_file::replace_file(const std::vector<kept_value>& values) {
     if (!record_disk::write_target(file_, target, why)) return why;
 
     // From reading the file to replacing it, no other writer may come between.
-    const record_disk::write_lock lock(target);
+    const record_disk::write_lock lock(file_);
     if (!lock.held()) return lock.why();
     if (!cleaned_up_) {
         cleaned_up_ = true;
-        record_disk::remove_old_temporaries(target);
+        record_disk::remove_old_temporaries(file_);
     }
     const record_disk::contents current = record_disk::load(target);
     // A file we cannot read may hold more than records; never write over it blind.
     if (!current.ok && !current.missing) return current.why;
+    if (!current.damage.empty()) {
+        // Beside the records' own name, the link's when it is one.
+        const fs::path kept_aside = fs::path(file_).concat(".damaged");
+        why = record_disk::replace(kept_aside, record_disk::temporary_for(kept_aside), current.raw,
+                                   current.mode, {});
+        if (!why.empty()) return "cannot keep the damaged file aside: " + why;
+    }
     ini_text text(current.text);
     for (const kept_value& k : values) {
         const auto stored = text.value(k.section, k.key);
@@ -143,7 +171,8 @@ std::string ini_file::replace_file(const std::vector<kept_value>& values) {
     const std::string result = text.text();
     // Never write a file the next launch would refuse to read.
     if (result.size() > record_disk::max_size) return "the file would grow past 64 KiB";
-    return record_disk::replace(target, result, current.mode, before_rename_);
+    return record_disk::replace(target, record_disk::temporary_for(file_), result, current.mode,
+                                before_rename_);
 }
 
 } // namespace sky

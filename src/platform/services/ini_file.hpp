@@ -7,19 +7,25 @@
 // flushes that to disk and renames it over the old file, so a crash or a full
 // disk leaves either the old file or the new one, never half of one, and two
 // writers never lose each other's values. A missing folder is created on the
-// first write. A record file that is a symbolic link is written through: the
-// file it names is replaced and the link stays.
+// first write. A record file that is a symbolic link is written through when
+// it is safely the user's own (record_disk::write_target): the file it names
+// is replaced and the link stays; the lock and the temporary file stay beside
+// the link.
 //
-// The game never hears of a failure:
-// - A missing, damaged or unreadable file, or something that is not a regular
-//   file where the file should be (a folder, a pipe), reads as missing: every
-//   key takes its default. Such a path is never replaced.
-// - So does a file above 64 KiB: it cannot be ours, so it is neither parsed nor
-//   replaced, and the first read says so in one warning.
+// The game never hears of a failure; stderr does, once for each distinct one:
+// - An unreadable file, or something that is not a regular file where the
+//   file should be (a folder, a pipe, a device), reads as missing: every key
+//   takes its default, the first read says why, and the path is never
+//   replaced.
+// - So does a file above 64 KiB: it cannot be ours.
+// - Lines the reader cannot understand (bytes that are not text, lone
+//   carriage returns) read as missing; the first read says so, and the first
+//   write keeps the file as it was beside it, as name + ".damaged" (one copy,
+//   replaced each time), before it writes the rest back without them.
 // - A write that fails keeps its value in memory, and reads of that key return
 //   it, so the game plays on as if it had been saved. The next write that
-//   succeeds saves these values too. The first trouble with the file prints
-//   one warning on stderr; later ones stay quiet.
+//   succeeds saves these values too. Values still unsaved when the file is
+//   closed are reported then, even when the failure was told before.
 // - NaN and infinities are not written (they would not read back): the key
 //   keeps its old value, and the first such write prints one warning.
 //
@@ -55,6 +61,9 @@ class ini_file final : public storage {
     using rename_gate = std::function<bool()>;
 
     explicit ini_file(std::filesystem::path file, rename_gate before_rename = {});
+    ~ini_file() override;
+    ini_file(const ini_file&) = delete;
+    ini_file& operator=(const ini_file&) = delete;
 
     double read(std::string_view section, std::string_view key, double fallback) override;
     void write(std::string_view section, std::string_view key, double value,
@@ -92,7 +101,10 @@ class ini_file final : public storage {
     std::string replace_file(const std::vector<kept_value>& values);
     double read_file(std::string_view section, std::string_view key, double fallback);
     kept_value* find_kept(std::string_view section, std::string_view key);
-    void warn_once(const std::string& message); // with mutex_ held
+    // Prints the message unless a warning for the same `why` was printed
+    // already (a failure told at start-up is not told again at each save);
+    // with mutex_ held.
+    bool warn_once(const std::string& why, const std::string& message);
 
     std::filesystem::path file_;
     rename_gate before_rename_;
@@ -101,8 +113,9 @@ class ini_file final : public storage {
     mutable std::mutex mutex_;     // guards what follows
     std::vector<kept_value> kept_; // written, not yet on disk, in order of writing
     std::uint64_t versions_ = 0;
-    merge_baselines baselines_; // what we last read or wrote, per key
-    bool warned_ = false;       // about the file: too large, or not saved
+    merge_baselines baselines_;        // what we last read or wrote, per key
+    std::vector<std::string> warned_; // the failures told, each once
+    std::string unreported_;          // a failure repeated since it was told
     bool warned_non_finite_ = false;
 };
 

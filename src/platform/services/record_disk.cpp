@@ -1,5 +1,7 @@
 #include "platform/services/record_disk.hpp"
 
+#include "platform/services/ini_damage.hpp"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -97,6 +99,12 @@ contents load(const fs::path& file) {
                 }
             } else if (n == 0) {
                 out.ok = true;
+                ini_damage damage = find_ini_damage(out.text);
+                if (!damage.why.empty()) {
+                    out.damage = std::move(damage.why);
+                    out.raw = std::move(out.text);
+                    out.text = std::move(damage.clean);
+                }
                 break;
             } else if (errno != EINTR) {
                 out.why = reason(errno);
@@ -109,27 +117,63 @@ contents load(const fs::path& file) {
 }
 
 bool write_target(const fs::path& file, fs::path& target, std::string& why) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        target = file;
+        return true;
+    }
+    // A link in the records' place could be a trap set to make the game
+    // write over another file, or, run by root, take it over: follow only
+    // what no one else can have set up.
+    const uid_t me = ::geteuid();
+    const std::string refused = "not following the link " + file.string() + ": ";
+    struct stat folder {};
+    if (::stat(folder_of(file).c_str(), &folder) != 0 || folder.st_uid != me ||
+        (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        why = refused + "its folder is not yours alone";
+        return false;
+    }
     fs::path at = file;
     for (int hops = 0; hops < 40; ++hops) { // the system's own limit on link chains
-        struct stat info {};
-        if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            target = at;
-            return true;
+        if (::lstat(at.c_str(), &info) != 0) {
+            why = refused + "it points at nothing (" + at.string() + ")";
+            return false;
+        }
+        if (!S_ISLNK(info.st_mode)) break;
+        if (info.st_uid != me) {
+            why = refused + at.string() + " is another user's link";
+            return false;
         }
         std::error_code error;
         const fs::path next = fs::read_symlink(at, error);
         if (error) {
-            why = error.message();
+            why = refused + error.message();
             return false;
         }
         at = next.is_absolute() ? next : folder_of(at) / next;
     }
-    why = reason(ELOOP);
-    return false;
+    if (S_ISLNK(info.st_mode)) {
+        why = refused + reason(ELOOP);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode) || info.st_uid != me) {
+        why = refused + at.string() +
+              (S_ISREG(info.st_mode) ? " is another user's file" : " is not a regular file");
+        return false;
+    }
+    if (info.st_size != 0) {
+        const contents there = load(at);
+        if (!there.ok || !there.damage.empty() || !is_ini_file(there.text)) {
+            why = refused + at.string() + " is not a record file";
+            return false;
+        }
+    }
+    target = at;
+    return true;
 }
 
-write_lock::write_lock(const fs::path& target) {
-    const fs::path lock_file = companion(target, ".lock");
+write_lock::write_lock(const fs::path& file) {
+    const fs::path lock_file = companion(file, ".lock");
     fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
     if (fd_ < 0) {
         why_ = "cannot open the lock file " + lock_file.string() + ": " + reason(errno);
@@ -157,14 +201,14 @@ write_lock::~write_lock() {
     if (fd_ >= 0) ::close(fd_); // closing releases the lock
 }
 
-fs::path temporary_for(const fs::path& target) {
-    return companion(target, ".tmp");
+fs::path temporary_for(const fs::path& file) {
+    return companion(file, ".tmp");
 }
 
-void remove_old_temporaries(const fs::path& target) {
+void remove_old_temporaries(const fs::path& file) {
     std::string prefix = ".";
-    prefix.append(target.filename().string()).append(".");
-    const fs::path folder = folder_of(target);
+    prefix.append(file.filename().string()).append(".");
+    const fs::path folder = folder_of(file);
     std::error_code error;
     fs::directory_iterator it(folder, error);
     if (error) return;
@@ -174,29 +218,37 @@ void remove_old_temporaries(const fs::path& target) {
         if (!old_temporary_name(path.filename().string(), prefix)) continue;
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-        if (info.st_mtime > a_minute_ago) continue;
+        if (info.st_uid != ::geteuid() || info.st_mtime > a_minute_ago) continue;
+        const contents there = load(path);
+        if (!there.ok || !there.damage.empty() || !is_ini_file(there.text)) continue;
         ::unlink(path.c_str());
     }
 }
 
-std::string replace(const fs::path& target, std::string_view text, mode_t mode,
-                    const rename_gate& gate) {
-    // Beside the file, so the rename never crosses file systems. The name is
-    // fixed and ours: whatever a killed writer left there is replaced.
-    const fs::path temp = temporary_for(target);
+std::string replace(const fs::path& target, const fs::path& temp, std::string_view text,
+                    mode_t mode, const rename_gate& gate) {
+    // The name is fixed and ours: whatever a killed writer left there is replaced.
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return reason(errno);
     const int fd =
         ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd < 0) return reason(errno);
 
     std::string why;
-    if (!write_all(fd, text)) why = reason(errno);
+    // The new file takes the old one's place; it takes its owner too (which
+    // only root can give away), or the old file stays.
+    struct stat old {};
+    if (::lstat(target.c_str(), &old) == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        old.st_uid != ::geteuid())
+        why = target.string() + " belongs to another user";
+    if (why.empty() && !write_all(fd, text)) why = reason(errno);
     if (why.empty()) ::fchmod(fd, mode); // created private; take the old file's mode
     // EINVAL: the file system has nothing to sync; the data is as safe as it gets.
     if (why.empty() && ::fsync(fd) != 0 && errno != EINVAL) why = reason(errno);
     if (::close(fd) != 0 && why.empty()) why = reason(errno);
     if (why.empty() && gate && !gate()) why = "write abandoned before rename";
-    if (why.empty() && ::rename(temp.c_str(), target.c_str()) != 0) why = reason(errno);
+    if (why.empty() && ::rename(temp.c_str(), target.c_str()) != 0)
+        why = errno == EXDEV ? "the file a link names must be on the link's own file system"
+                             : reason(errno);
 
     if (!why.empty()) {
         ::unlink(temp.c_str());
