@@ -58,8 +58,9 @@ class unsaved_store final : public storage {
     double read(std::string_view section, std::string_view key, double fallback) override {
         return store_.read(section, key, fallback);
     }
-    void write(std::string_view section, std::string_view key, double value) override {
-        store_.write(section, key, value);
+    void write(std::string_view section, std::string_view key, double value,
+               merge_rule rule) override {
+        store_.write(section, key, value, rule);
     }
 
   private:
