@@ -27,6 +27,10 @@ void resultadospvp::settle(world& w) {
     if (counted_) return;
     // For good once the program ends; a save that plays on is undone.
     counted_ = w.quitting();
+    count_win(w);
+}
+
+void resultadospvp::count_win(world& w) {
     game_state& g = gs(w);
     const bool p1_dead = w.exists<zupo_morreu>(), p2_dead = w.exists<zupo_morreup2>();
     if (p1_dead) g.player2vitorias += 1;

@@ -19,6 +19,9 @@ struct resultadospvp final : entity {
     // first frame must not save the counters without it. A save that plays
     // on puts the counters back afterwards: the alarm counts it again then.
     void settle(world& w);
+    // The win itself, from which bodies lie dead: also for a game that ends
+    // before any panel or result exists (the program ends mid-fall).
+    static void count_win(world& w);
 
   private:
     bool counted_ = false;

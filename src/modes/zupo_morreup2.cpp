@@ -7,6 +7,7 @@
 #include "player/body_draw.hpp"
 #include "player/dead_body.hpp"
 #include "player/flight.hpp"
+#include "player/zupo_morreu.hpp"
 
 namespace sky {
 
@@ -15,7 +16,8 @@ void zupo_morreup2::create(world& w) {
 }
 
 void zupo_morreup2::program_end(world& w) {
-    dead_body::end_before_landing(w);
+    // A match both players lost is kept once, by player one's body.
+    if (!w.exists<zupo_morreu>()) dead_body::end_before_landing(w);
 }
 
 void zupo_morreup2::alarm(world&, int index) {

@@ -38,9 +38,16 @@ template <class Spark, class Crack> void touch_down(world& w, entity& body, doub
 
 // The program ends while the body still falls: the game is over all the
 // same, so the panel comes now and keeps what it keeps when the program ends
-// with it up (fimdejogo::program_end). Nothing once the panel is up.
+// with it up (fimdejogo::program_end); a landing later in the quitting frame
+// then finds it there. A save that plays on (the page is hidden) makes no
+// panel, and keeps the same from the game state alone. Nothing once the
+// panel is up.
 inline void end_before_landing(world& w) {
-    if (!w.exists<fimdejogo>()) w.create<fimdejogo>(240, 400);
+    if (w.exists<fimdejogo>()) return;
+    if (w.quitting())
+        w.create<fimdejogo>(240, 400);
+    else
+        fimdejogo::keep_unlanded_game(w);
 }
 
 inline void stop(entity& body) {

@@ -128,14 +128,28 @@ void fimdejogo::held(world& w, double, double) {
 // Leaving with the panel up keeps what the hold would have kept once the
 // count had run to its end: a new best is never lost to a closed window.
 void fimdejogo::program_end(world& w) {
-    // Made while the program ends (the body was still falling), it runs from
-    // its create and again as a live entity: the game is kept once.
-    if (kept_) return;
-    kept_ = true;
-    game_state& g = gs(w);
+    // Made while the program ends (a crash in the quitting frame), it runs
+    // from its create and again as a live entity: the game is kept once. A
+    // save that plays on counts nothing into the panel's own fields.
+    if (w.quitting()) {
+        if (kept_) return;
+        kept_ = true;
+    }
     // The match result counts its win a frame after the panel; leaving
     // before that would keep the counters without it.
     if (auto* r = w.first<resultadospvp>()) r->settle(w);
+    keep_counted_game(w);
+}
+
+void fimdejogo::keep_unlanded_game(world& w) {
+    game_state& g = gs(w);
+    g.timesplayed += 1; // as the panel counts it when it comes
+    if (truthy(g.bonusp2)) resultadospvp::count_win(w);
+    keep_counted_game(w);
+}
+
+void fimdejogo::keep_counted_game(world& w) {
+    game_state& g = gs(w);
     // Scores are whole, so the count ends on the score itself; its last step
     // lifts the record to it.
     if (lt(g.pontosgameover, g.pontos)) g.pontosgameover = g.pontos - 1;

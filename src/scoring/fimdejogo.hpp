@@ -23,8 +23,15 @@ struct fimdejogo final : entity {
     void program_end(world& w) override;
     SKY_FIELDS(i, delay)
 
+    // The program ends while a body still falls: keeps what the panel would
+    // keep once it had come and counted, without making it (a save that
+    // plays on must make no entities).
+    static void keep_unlanded_game(world& w);
+
   private:
-    void count_step(world& w);
+    static void count_step(world& w);
+    // What leaving keeps once the count has run to its end.
+    static void keep_counted_game(world& w);
     bool kept_ = false; // program_end has saved this game
 };
 

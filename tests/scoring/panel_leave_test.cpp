@@ -9,6 +9,8 @@
 
 #include "modes/match_fixture.hpp"
 #include "modes/resultadospvp.hpp"
+#include "player/zupo.hpp"
+#include "player/zupo_morreu.hpp"
 #include "scoring/fimdejogo.hpp"
 #include "support/scenario.hpp"
 
@@ -67,6 +69,47 @@ TEST(panel_leave, saves_what_quitting_saves_and_plays_on_as_it_was) {
     h.release();
     EXPECT_EQ(h.store.values, quitter.store.values) << "the hold kept another game";
     EXPECT_EQ(h.g().timesplayed, 5);
+}
+
+// Hidden while the body still falls: the game is over all the same, so the
+// store keeps what a quit then keeps, and the fall plays on without a panel.
+TEST(panel_leave, in_the_death_fall_keeps_the_game_and_makes_no_panel) {
+    const auto falling = [](game_harness& h) {
+        start_game(h);
+        h.frames(2);
+        // A crash high in the sky, as into a wall's upper body.
+        zupo* z = h.w().first<zupo>();
+        ASSERT_NE(z, nullptr);
+        z->y = 200;
+        h.w().destroy(*z);
+        ASSERT_EQ(h.count<zupo_morreu>(), 1u) << "no crash";
+        h.g().recorde = 2;
+        h.g().pontos = 3;
+        h.frames(2);
+        ASSERT_FALSE(h.w().exists<fimdejogo>()) << "landed already";
+    };
+    game_harness quitter(1, {{"firstloadd", 0}, {"tp", 6}});
+    falling(quitter);
+    quitter.w().quit();
+
+    game_harness h(1, {{"firstloadd", 0}, {"tp", 6}});
+    falling(h);
+    const auto before = numbers_of(h);
+    h.w().save_as_quitting();
+    EXPECT_EQ(h.store.values, quitter.store.values) << "not what a quit keeps";
+    EXPECT_EQ(h.store.get("tp"), 7);
+    EXPECT_EQ(h.store.get("score"), 3);
+    EXPECT_EQ(numbers_of(h), before) << "the game changed under the player";
+    EXPECT_FALSE(h.w().exists<fimdejogo>()) << "a panel before the landing";
+
+    // The body lands, the panel counts, and its hold keeps the game no second time.
+    ASSERT_TRUE(h.until([&] { return h.w().exists<fimdejogo>(); }, 200));
+    ASSERT_TRUE(h.until([&] { return h.g().pontosgameover == 3; }, 200));
+    h.frames(100);
+    h.press(240, 400);
+    ASSERT_TRUE(h.until([&] { return !h.w().exists<fimdejogo>(); }, 5)) << "the hold did nothing";
+    h.release();
+    EXPECT_EQ(h.store.values, quitter.store.values) << "the hold kept another game";
 }
 
 TEST_F(match, leaving_in_the_results_first_frame_keeps_the_win_once) {
