@@ -23,10 +23,31 @@ cmake --install "$build" --prefix "$tmp/installed" --strip >/dev/null
 # The installed copy must not depend on the place it was installed to.
 mv "$tmp/installed" "$tmp/moved"
 root=$tmp/moved
-for f in "$bindir/skyzupo" "$datadir/images/zupoanim.svg" "share/applications/$app.desktop" \
-    "share/icons/hicolor/scalable/apps/$app.svg" "share/metainfo/$app.metainfo.xml"; do
+for f in "$bindir/skyzupo" "$datadir/images/zupoanim.svg" "$datadir/icon.svg" \
+    "share/applications/$app.desktop" "share/icons/hicolor/scalable/apps/$app.svg" \
+    "share/metainfo/$app.metainfo.xml" share/man/man6/skyzupo.6; do
     [ -f "$root/$f" ] || fail "not installed: $f"
 done
+# A PNG icon for every size a menu asks for, each as big as its folder says
+# (a PNG's width and height are the big-endian words at bytes 16 and 20).
+for size in 16 24 32 48 64 128 256 512; do
+    png="$root/share/icons/hicolor/${size}x${size}/apps/$app.png"
+    [ -f "$png" ] || fail "not installed: the ${size} px icon"
+    read -r w h < <(od -An -tu4 --endian=big -j16 -N8 "$png")
+    [ "$w $h" = "$size $size" ] || fail "the ${size} px icon is $w x $h"
+done
+# The manual page formats without a warning and names every option --help
+# has, with the same value name (CLI11's stand-in TEXT is no name to match).
+man_text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -l "$root/share/man/man6/skyzupo.6" 2>&1 >/dev/null)
+[ -z "$man_text" ] || fail "the manual page has warnings: $man_text"
+man_text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/share/man/man6/skyzupo.6" 2>/dev/null | sed 's/‐/-/g')
+options=$("$root/$bindir/skyzupo" --help |
+    sed -n 's/^ *\(-[a-z],\)\{0,1\}\(--[a-z-]*\)\( [A-Z][A-Za-z:]*\)\{0,1\}.*/\2\3/p')
+[ "$(wc -l <<<"$options")" -ge 10 ] || fail "--help lists too few options: $options"
+while read -r option value; do
+    [ -z "$value" ] || [[ "$value" == TEXT* ]] || option="$option $value"
+    grep -qF -- "$option" <<<"$man_text" || fail "the manual page does not name $option"
+done <<<"$options"
 
 # Images must come from the install, never from a path of the checkout.
 if strings -n 8 "$root/$bindir/skyzupo" |
