@@ -17,6 +17,8 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon.svg
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SKYZUPO_ICON_SVG} ${CMAKE_BINARY_DIR}/icon.svg
   DEPENDS ${SKYZUPO_ICON_SVG} VERBATIM)
 install(FILES ${SKYZUPO_ICON_SVG} DESTINATION ${SKYZUPO_DATA_DIR} RENAME icon.svg)
+add_custom_target(skyzupo_window_icon DEPENDS ${CMAKE_BINARY_DIR}/icon.svg)
+add_dependencies(skyzupo skyzupo_window_icon)
 
 # The theme's icons: the SVG itself and a PNG at each size menus and docks ask
 # for, drawn from it at build time.
@@ -34,7 +36,7 @@ foreach(size IN LISTS SKYZUPO_ICON_SIZES)
   list(APPEND SKYZUPO_ICON_PNGS ${png})
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-add_custom_target(skyzupo_icons ALL DEPENDS ${SKYZUPO_ICON_PNGS} ${CMAKE_BINARY_DIR}/icon.svg)
+add_custom_target(skyzupo_icons ALL DEPENDS ${SKYZUPO_ICON_PNGS})
 
 # The AppStream file's releases are the Debian changelog's entries, newest
 # first, each dated by its trailer line.
