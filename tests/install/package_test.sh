@@ -49,7 +49,7 @@ deb=$(ls "$tmp"/one/skyzupo_*.deb 2>/dev/null | head -1)
 changes=$(ls "$tmp"/one/skyzupo_*.changes | head -1)
 
 echo "== lintian"
-lintian -EvIL +pedantic --fail-on error,warning --suppress-tags running-with-root-privileges \
+lintian -EvIL +pedantic --fail-on error,warning \
     "$deb" "$changes" "$tmp"/one/skyzupo_*.dsc || fail "lintian reports errors or warnings (above)"
 
 echo "== unpacked into a root of its own"
@@ -62,14 +62,18 @@ for f in usr/games/skyzupo usr/share/games/skyzupo/images/zupoanim.svg \
 done
 # Debian's hardening: BIND_NOW and PIE in the dynamic section, the stack
 # protector and FORTIFY's checked functions in the imports.
-readelf -d "$root/usr/games/skyzupo" | grep -q 'FLAGS.*BIND_NOW' || fail "linked without BIND_NOW"
-readelf -d "$root/usr/games/skyzupo" | grep -q 'FLAGS_1.*PIE' || fail "not a PIE"
-readelf --dyn-syms -W "$root/usr/games/skyzupo" | grep -q '__stack_chk_fail' ||
-    fail "built without the stack protector"
-readelf --dyn-syms -W "$root/usr/games/skyzupo" | grep -q '__[a-z]*_chk@' ||
-    fail "built without FORTIFY_SOURCE"
-dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-image-2.0-0 (>= 2.6.0)' ||
-    fail "Depends does not name SDL_image 2.6.0"
+# (Read whole first: grep -q would cut readelf's pipe, and pipefail take it as a failure.)
+dynamic=$(readelf -d "$root/usr/games/skyzupo")
+imports=$(readelf --dyn-syms -W "$root/usr/games/skyzupo")
+grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "linked without BIND_NOW"
+grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "not a PIE"
+grep -q '__stack_chk_fail' <<<"$imports" || fail "built without the stack protector"
+grep -q '__[a-z]*_chk@' <<<"$imports" || fail "built without FORTIFY_SOURCE"
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in 'libsdl2-image-2.0-0 (>= 2.6.0)' 'libsdl2-ttf-2.0-0 (>= 2.20.0)' libsdl2-mixer-2.0-0 \
+    fonts-comfortaa 'libsdl2-2.0-0 (>='; do
+    grep -qF "$d" <<<"$depends" || fail "Depends does not name $d: $depends"
+done
 mkdir "$tmp/data"
 "$root/usr/games/skyzupo" --headless --frames 40 --data-dir "$tmp/data" \
     --screenshot "30:$tmp/shot.png" || fail "the unpacked game did not run"
