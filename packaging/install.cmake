@@ -104,7 +104,11 @@ set_tests_properties(install_and_start_installed PROPERTIES RUN_SERIAL TRUE
 
 # The Debian package built twice from a copy of the checkout, linted,
 # unpacked and started (CI only: two full builds take minutes). The package's
-# own build leaves it out (debian/rules).
+# own build leaves it out (debian/rules), and so does the sanitizers' build:
+# the package is the same whatever this build folder is.
+if(SKYZUPO_SANITIZE)
+  return()
+endif()
 add_test(NAME package_build_lint_install_reproduce
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/package_test.sh ${CMAKE_CURRENT_SOURCE_DIR}
     $<TARGET_FILE:skyzupo_png_check> "${DESKTOP_FILE_VALIDATE}" "${APPSTREAMCLI}")

@@ -36,8 +36,9 @@ for size in 16 24 32 48 64 128 256 512; do
     read -r w h < <(od -An -tu4 --endian=big -j16 -N8 "$png")
     [ "$w $h" = "$size $size" ] || fail "the ${size} px icon is $w x $h"
 done
-# The manual page formats without a warning and names every option --help
-# has, with the same value name (CLI11's stand-in TEXT is no name to match).
+# The manual page formats without a warning and gives every option --help
+# has an entry of its own, with the same value name (CLI11's stand-in TEXT is
+# no name to match). An entry starts a line at the page's first indent.
 man_text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -l "$root/share/man/man6/skyzupo.6" 2>&1 >/dev/null)
 [ -z "$man_text" ] || fail "the manual page has warnings: $man_text"
 man_text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/share/man/man6/skyzupo.6" 2>/dev/null | sed 's/‐/-/g')
@@ -46,7 +47,8 @@ options=$("$root/$bindir/skyzupo" --help |
 [ "$(wc -l <<<"$options")" -ge 10 ] || fail "--help lists too few options: $options"
 while read -r option value; do
     [ -z "$value" ] || [[ "$value" == TEXT* ]] || option="$option $value"
-    grep -qF -- "$option" <<<"$man_text" || fail "the manual page does not name $option"
+    grep -qE -- "^ {7}(-[a-z], )?$option( |\$)" <<<"$man_text" ||
+        fail "the manual page has no entry for $option"
 done <<<"$options"
 
 # Images must come from the install, never from a path of the checkout.
