@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev python3
   desktop-file-utils appstream man-db
-  dpkg-dev debhelper lintian
+  build-essential dpkg-dev debhelper lintian
 )
 [ $# -gt 0 ] && packages=("$@")
 
