@@ -62,6 +62,17 @@ mkdir "$tmp/data"
     --screenshot "30:$tmp/shot.png" || fail "the installed game did not run"
 "$png_check" "$tmp/shot.png" 480 800 || fail "the screenshot is not a picture of the game"
 
+# Every screenshot the AppStream file names is in packaging/screenshots/ and
+# is a picture of the game.
+shots=$(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$root/share/metainfo/$app.metainfo.xml")
+[ "$(wc -w <<<"$shots")" -ge 4 ] || fail "the metainfo names too few screenshots: $shots"
+for shot in $shots; do
+    png="$src/packaging/screenshots/$shot"
+    [ -f "$png" ] || fail "the metainfo names $shot, which packaging/screenshots/ lacks"
+    read -r w h < <(od -An -tu4 --endian=big -j16 -N8 "$png")
+    "$png_check" "$png" "$w" "$h" >/dev/null || fail "$shot is not a picture of the game"
+done
+
 "$validate_desktop" "$root/share/applications/$app.desktop" || fail "the .desktop file is invalid"
 "$appstream" validate --no-net "$root/share/metainfo/$app.metainfo.xml" ||
     fail "the metainfo file is invalid"
