@@ -74,5 +74,5 @@ for shot in $shots; do
 done
 
 "$validate_desktop" "$root/share/applications/$app.desktop" || fail "the .desktop file is invalid"
-"$appstream" validate --no-net "$root/share/metainfo/$app.metainfo.xml" ||
+"$appstream" validate --pedantic --no-net "$root/share/metainfo/$app.metainfo.xml" ||
     fail "the metainfo file is invalid"
