@@ -9,7 +9,8 @@ packages=(
   nlohmann-json3-dev libcli11-dev fonts-comfortaa
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev python3
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream man-db
+  build-essential dpkg-dev debhelper lintian
 )
 [ $# -gt 0 ] && packages=("$@")
 

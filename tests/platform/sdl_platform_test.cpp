@@ -266,20 +266,26 @@ TEST(sdl_platform, images_are_found_beside_the_binary_or_under_its_prefix) {
     const fs::path root =
         fs::temp_directory_path() / ("skyzupo_asset_dirs_" + std::to_string(::getpid()));
     fs::remove_all(root);
+    // The install layout this build was configured for (the Debian package's
+    // is games/ and share/games/skyzupo).
+    const std::string bin = SKYZUPO_INSTALL_BINDIR, data = SKYZUPO_INSTALL_DATADIR;
     const struct {
         const char* layout; // folders that hold images
-        std::vector<const char*> image_dirs;
-        const char* binary_dir;
-        const char* found;
+        std::vector<std::string> image_dirs;
+        std::string binary_dir;
+        std::string found;
     } cases[] = {
         {"build folder", {"a/build/images"}, "a/build", "a/build"},
-        {"installed", {"b/share/skyzupo/images"}, "b/bin", "b/share/skyzupo"},
-        {"both: beside wins", {"c/bin/images", "c/share/skyzupo/images"}, "c/bin", "c/bin"},
-        {"neither: beside, to name in the error", {}, "d/bin", "d/bin"},
+        {"installed", {"b/" + data + "/images"}, "b/" + bin, "b/" + data},
+        {"both: beside wins",
+         {"c/" + bin + "/images", "c/" + data + "/images"},
+         "c/" + bin,
+         "c/" + bin},
+        {"neither: beside, to name in the error", {}, "d/" + bin, "d/" + bin},
     };
     for (const auto& c : cases) {
         fs::create_directories(root / c.binary_dir);
-        for (const char* d : c.image_dirs)
+        for (const auto& d : c.image_dirs)
             fs::create_directories(root / d);
         const fs::path found = find_asset_dir(root / c.binary_dir);
         EXPECT_TRUE(fs::equivalent(found, root / c.found)) << c.layout << ": " << found;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/sdl/image_library.hpp"
 #include "platform/sdl/video_driver.hpp"
 
 namespace sky {
@@ -29,6 +30,17 @@ void default_window_size(int& w, int& h) {
         w = usable.w;
         h = static_cast<int>(std::lround(w * screen_height / screen_width));
     }
+}
+
+// The menu's icon, for the window's title bar and the task switcher; none
+// (the desktop's default) when the file or SDL_image is missing.
+surface_ptr window_icon(const std::filesystem::path& file) {
+    const image_api* images = image_library();
+    SDL_RWops* in = images ? SDL_RWFromFile(file.string().c_str(), "rb") : nullptr;
+    if (!in) return nullptr;
+    surface_ptr icon(images->load_sized_svg(in, 128, 128));
+    SDL_RWclose(in);
+    return icon;
 }
 
 } // namespace
@@ -65,8 +77,8 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
             error = no_display(SDL_GetError());
             return nullptr;
         }
-        p->images_ =
-            std::make_unique<image_cache>(nullptr, o.assets.value_or(asset_dir()) / "images");
+        const std::filesystem::path assets = o.assets.value_or(asset_dir());
+        p->images_ = std::make_unique<image_cache>(nullptr, assets / "images");
         // Making the renderer is most of a start: meanwhile one thread reads
         // the pictures' files and queues them to be rasterised, at the scale
         // the window's pixels give, and another opens the fonts for that
@@ -75,9 +87,11 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
         SDL_GetWindowSizeInPixels(p->window_.get(), &w, &h);
         const double scale = screen_layout::fit(w, h).scale;
         bool images_started = true;
-        std::jthread starting;
-        if (!o.images.empty())
-            starting = std::jthread([&] { images_started = p->images_->start(o.images, scale); });
+        surface_ptr icon;
+        std::jthread starting([&] {
+            if (!o.images.empty()) images_started = p->images_->start(o.images, scale);
+            icon = window_icon(assets / "icon.svg");
+        });
         std::string font_error;
         std::jthread fonts([&] {
             if (p->open_fonts(font_error)) p->texts_->prepare(scale);
@@ -89,8 +103,9 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
             error = std::string("cannot draw in the window: ") + SDL_GetError();
             return nullptr;
         }
-        if (starting.joinable()) starting.join();
+        starting.join();
         fonts.join();
+        if (icon) SDL_SetWindowIcon(p->window_.get(), icon.get());
         if (!images_started) {
             error = p->images_->error();
             return nullptr;
