@@ -35,6 +35,11 @@ void default_window_size(int& w, int& h) {
 // The menu's icon, for the window's title bar and the task switcher; none
 // (the desktop's default) when the file or SDL_image is missing.
 surface_ptr window_icon(const std::filesystem::path& file) {
+    // Asked of SDL only when it is there: SDL's error text for a missing file
+    // would live in this thread's storage, which SDL never frees for a
+    // thread it did not make.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return nullptr;
     const image_api* images = image_library();
     SDL_RWops* in = images ? SDL_RWFromFile(file.string().c_str(), "rb") : nullptr;
     if (!in) return nullptr;
