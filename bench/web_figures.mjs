@@ -34,6 +34,12 @@ for (let run = 0; run < 5; run++) {
     const r = await sampleFrames(page, 10000);
     console.log(`frame interval over ${r.gaps.length} frames: median ${r.median.toFixed(1)} ms, p99 ${r.p99.toFixed(1)} ms`);
     console.log(`JS time a frame (ScriptDuration / frames): ${r.jsPerFrame.toFixed(2)} ms`);
+    // A slower phone's processor: DevTools' 4 x CPU slowdown.
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    const slow = await sampleFrames(page, 10000);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    console.log(`at 4 x CPU slowdown, frame interval over ${slow.gaps.length} frames: median ${slow.median.toFixed(1)} ms, p99 ${slow.p99.toFixed(1)} ms; JS a frame ${slow.jsPerFrame.toFixed(2)} ms`);
   }
   await chromium.close();
   server.close();
