@@ -62,7 +62,7 @@ void ai::destroy(world& w) {
 
 void ai::draw(world& w, canvas& c) {
     const game_state& g = gs(w);
-    c.image(kind_name, wing_frame(ganim), x, y, 1, 1, g.eixoai, white, 0.5);
+    c.image(kind_name, wing_frame(ganim), x, y, {.angle = g.eixoai, .alpha = 0.5});
     // The stored run's score rides on the ghost.
     c.set_font(font_id::recorde);
     c.set_colour(white);
