@@ -60,10 +60,10 @@ struct play_scene final : entity {
         const double x = 140, y = 380 + 30 * ((frame % 40) / 40.0), angle = 20 - (frame % 40);
         const int wing = frame / 3 % 3;
         if (skip.find("body") == std::string::npos) {
-            c.image("zupoanim", wing, x, y, 1, 1, angle);
-            c.image("zupoanim_pele", wing, x, y, 1, 1, angle, rgb{255, 200, 80});
-            c.image("tb", frame / 4 % 4, x, y, 1, 1, angle);
-            c.image("olhinho", 0, x, y, 1, 1, angle);
+            c.image("zupoanim", wing, x, y, {.angle = angle});
+            c.image("zupoanim_pele", wing, x, y, {.angle = angle, .tint = rgb{255, 200, 80}});
+            c.image("tb", frame / 4 % 4, x, y, {.angle = angle});
+            c.image("olhinho", 0, x, y, {.angle = angle});
         }
         if (skip.find("text") != std::string::npos) return;
         const std::string score = std::to_string(frame / 50);

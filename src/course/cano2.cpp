@@ -30,7 +30,12 @@ void cano2::destroy(world& w) {
 // Wide-gap walls look faintly blue.
 void cano2::draw(world&, canvas& c) {
     c.self(*this);
-    c.image(kind_name, image_index, x, y, image_xscale, image_yscale, image_angle, blue, 0.1);
+    c.image(kind_name, image_index, x, y,
+            {.xscale = image_xscale,
+             .yscale = image_yscale,
+             .angle = image_angle,
+             .tint = blue,
+             .alpha = 0.1});
 }
 
 } // namespace sky

@@ -22,7 +22,7 @@ void step(world& w, entity& flash, double& i, double& j) {
 }
 
 void draw(canvas& c, const entity& flash, double i, double j) {
-    c.image("spark", flash.image_index, flash.x, flash.y, j, j, 0, white, i);
+    c.image("spark", flash.image_index, flash.x, flash.y, {.xscale = j, .yscale = j, .alpha = i});
 }
 
 } // namespace sky::crash_flash

@@ -28,9 +28,9 @@ void particle1::outside(world& w) {
 
 void particle1::draw(world&, canvas& c) {
     if (eq(j, 0))
-        c.image("particle1", 0, x, y, itamanho, itamanho);
+        c.image("particle1", 0, x, y, {.xscale = itamanho, .yscale = itamanho});
     else if (eq(j, 1))
-        c.image("particle2", 0, x, y, itamanho, itamanho);
+        c.image("particle2", 0, x, y, {.xscale = itamanho, .yscale = itamanho});
 }
 
 } // namespace sky

@@ -25,7 +25,7 @@ void particle2::outside(world& w) {
 }
 
 void particle2::draw(world&, canvas& c) {
-    c.image("particle2", image_index, x, y, 1, 1, 0, white, i);
+    c.image("particle2", image_index, x, y, {.alpha = i});
 }
 
 } // namespace sky

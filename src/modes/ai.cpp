@@ -7,36 +7,18 @@
 #include "modes/ghost_trail.hpp"
 #include "platform/runtime/numeric.hpp"
 #include "platform/runtime/world.hpp"
+#include "player/body_draw.hpp"
+#include "player/flight.hpp"
 #include "scoring/fimdejogo.hpp"
 
 namespace sky {
-
-namespace {
-
-void freeze(ai& a) {
-    a.hspeed = a.vspeed = a.gravity = 0;
-}
-
-// The player's flap: same gravity, same speed, same ring.
-void flap(world& w, ai& a) {
-    const game_state& g = gs(w);
-    w.ring_burst(a.x, a.y - 10);
-    a.gravity = g.gravidade;
-    a.gravity_direction = 270;
-    a.vspeed = g.impulso;
-    if (w.exists<fimdejogo>()) freeze(a);
-    a.sobe = 1;
-}
-
-} // namespace
 
 // Made by the start tap, which is entry 0 of the stored flaps.
 void ai::create(world& w) {
     game_state& g = gs(w);
     g.eixoai = 0;
     g.padrao2tind += 1;
-    flap(w, *this);
-    ganim = 0;
+    flight::flap(w, *this, ganim, sobe);
 }
 
 void ai::step(world& w) {
@@ -57,21 +39,12 @@ void ai::step(world& w) {
     // this frame, hence the - 1.
     if (lt(g.padrao2tind, g.padrao2tmax) && eq(g.padrao1f - 1, g.padrao2t.get(g.padrao2tind))) {
         g.padrao2tind += 1;
-        ganim = 0;
-        flap(w, *this);
+        flight::flap(w, *this, ganim, sobe);
     }
     if (truthy(g.bonustrajectories) && ne(gravity, 0)) w.create<rastro>(x, y);
 
     // The player's tilt rule on its own angle.
-    if (truthy(g.podemover) && !truthy(sobe)) {
-        if (gt(g.eixoai, -180)) g.eixoai -= 10;
-        if (lt(g.eixoai, -180)) g.eixoai = -180;
-    }
-    if (truthy(sobe)) {
-        if (lt(g.eixoai, 0)) g.eixoai += 40;
-        if (ge(g.eixoai, 0)) g.eixoai = 0;
-        if (gt(vspeed, 0)) sobe = 0;
-    }
+    flight::tilt(w, *this, g.eixoai, sobe);
 }
 
 // A normal wall's bodies or the floor (the collision table).
@@ -80,7 +53,7 @@ void ai::collide(world& w, entity&) {
 }
 
 void ai::end_step(world& w) {
-    if (w.exists<fimdejogo>()) freeze(*this);
+    flight::end_step(w, *this);
 }
 
 void ai::destroy(world& w) {
@@ -89,8 +62,7 @@ void ai::destroy(world& w) {
 
 void ai::draw(world& w, canvas& c) {
     const game_state& g = gs(w);
-    const double wing = lt(ganim, 10) ? 0 : le(ganim, 20) ? 1 : 2;
-    c.image(kind_name, wing, x, y, 1, 1, g.eixoai, white, 0.5);
+    c.image(kind_name, wing_frame(ganim), x, y, {.angle = g.eixoai, .alpha = 0.5});
     // The stored run's score rides on the ghost.
     c.set_font(font_id::recorde);
     c.set_colour(white);

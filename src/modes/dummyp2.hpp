@@ -1,13 +1,9 @@
 #pragma once
-// An anchor that sits on the second player's current body.
-#include "platform/runtime/entity.hpp"
+// An anchor that sits on the second player's body.
+#include "player/dummyp1.hpp"
 
 namespace sky {
 
-struct dummyp2 final : entity {
-    static constexpr std::string_view kind_name = "dummyp2";
-
-    void end_step(world& w) override;
-};
+using dummyp2 = anchor<2>;
 
 } // namespace sky

@@ -1,32 +1,10 @@
 #pragma once
-// The second player hit: the body jumps, turns over and falls to the floor,
-// in view 1 only. The first body to land raises the game-over panel.
-#include "core/depths.hpp"
-#include "platform/runtime/entity.hpp"
+// The second player hit: player one's dead body with player two's fields,
+// in view 1 only.
+#include "player/zupo_morreu.hpp"
 
 namespace sky {
 
-struct zupo_morreup2 final : entity {
-    static constexpr std::string_view kind_name = "zupo_morreup2";
-    static constexpr std::string_view image_name = "zupoanim";
-    static constexpr int own_view = 1; // player two's half
-    // The body drawing's back-layer beat runs on it (start_back_frames).
-    static constexpr int back_frame_alarm = 0;
-
-    double cont = 0; // back-layer frame, +1 every 2 frames
-
-    zupo_morreup2() { depth = depth::body; }
-    void create(world& w) override;
-    void alarm(world& w, int index) override;
-    void step(world& w) override;
-    void collide(world& w, entity& other) override;
-    void outside(world& w) override;
-    void draw(world& w, canvas& c) override;
-    void program_end(world& w) override;
-    SKY_FIELDS(cont)
-
-  private:
-    void land(world& w);
-};
+using zupo_morreup2 = fallen<2>;
 
 } // namespace sky

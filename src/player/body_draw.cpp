@@ -30,19 +30,20 @@ constexpr std::array<palette, palette_count> palettes{{
 void draw_body(world& w, canvas& c, const entity& body, double palette, const body_look& look) {
     const game_state& g = gs(w);
     const double x = body.x, y = body.y, a = look.angle;
-    c.image("zupoanim", look.frame, x, y, 1, 1, a);
+    c.image("zupoanim", look.frame, x, y, {.angle = a});
     if (truthy(g.bonusccolors)) {
         const rgb custom = make_rgb(g.cred, g.cgreen, g.cblue);
         // The custom colour always shows its skin, half see-through.
-        c.image("zupoanim_pele", look.frame, x, y, 1, 1, a, custom, g.alphapele);
-        if (look.back) c.image("tb", look.cont, x, y, 1, 1, a, custom, 1);
+        c.image("zupoanim_pele", look.frame, x, y,
+                {.angle = a, .tint = custom, .alpha = g.alphapele});
+        if (look.back) c.image("tb", look.cont, x, y, {.angle = a, .tint = custom});
     } else {
         const std::size_t p = palette_slot(palette);
         // Only palette 0 may leave its (white) skin out.
-        if (p != 0 || look.skin) c.image(palettes[p].skin, look.frame, x, y, 1, 1, a);
-        if (look.back) c.image(palettes[p].back, look.cont, x, y, 1, 1, a);
+        if (p != 0 || look.skin) c.image(palettes[p].skin, look.frame, x, y, {.angle = a});
+        if (look.back) c.image(palettes[p].back, look.cont, x, y, {.angle = a});
     }
-    c.image("olhinho", g.iolhinho, x, y, 1, 1, a);
+    c.image("olhinho", g.iolhinho, x, y, {.angle = a});
 }
 
 double wing_frame(double wing_counter) {
@@ -60,8 +61,8 @@ void draw_flyer(world& w, canvas& c, const entity& flyer, double palette, double
 void draw_glow(world& w, canvas& c, const entity& glow, double palette) {
     const game_state& g = gs(w);
     if (truthy(g.bonusccolors)) {
-        c.image("glow", glow.image_index, glow.x, glow.y, 1, 1, 0,
-                make_rgb(g.cred, g.cgreen, g.cblue), 1);
+        c.image("glow", glow.image_index, glow.x, glow.y,
+                {.tint = make_rgb(g.cred, g.cgreen, g.cblue)});
         return;
     }
     static constexpr std::array<std::string_view, palette_count> images{

@@ -25,7 +25,7 @@ void eco::step(world& w) {
 }
 
 void eco::draw(world&, canvas& c) {
-    c.image("eco", image_index, x, y, j, j, 0, white, i);
+    c.image("eco", image_index, x, y, {.xscale = j, .yscale = j, .alpha = i});
 }
 
 } // namespace sky

@@ -1,11 +1,13 @@
 #pragma once
-// What both players' flying bodies (zupo, zupop2) do alike: the flap, the
-// freeze, and their contacts with the course.
+// What every flying body does alike (both players' flyer, and the ghost that
+// replays one): the flap, the tilt, the freeze, and the contacts with the
+// course.
 #include "core/game_state.hpp"
 #include "course/bcolisao.hpp"
 #include "course/cano.hpp"
 #include "course/cano2.hpp"
 #include "course/piso.hpp"
+#include "platform/runtime/numeric.hpp"
 #include "platform/runtime/view.hpp"
 #include "platform/runtime/world.hpp"
 #include "player/escudo.hpp"
@@ -36,6 +38,22 @@ inline void flap(world& w, entity& body, double& anim, double& sobe) {
     body.vspeed = g.impulso;
     if (w.exists<fimdejogo>()) freeze(body);
     sobe = 1;
+}
+
+// The tilt follows the climb and the fall: after a flap it turns back up to
+// 0 at 40 a frame, and once the speed points down the rising ends; falling,
+// it drops 10 a frame down to -180, only while the world moves. `angle` is
+// the body's tilt (`eixo`, `eixop2`, `eixoai`).
+inline void tilt(world& w, const entity& body, double& angle, double& sobe) {
+    if (truthy(gs(w).podemover) && !truthy(sobe)) {
+        if (gt(angle, -180)) angle -= 10;
+        if (lt(angle, -180)) angle = -180;
+    }
+    if (truthy(sobe)) {
+        if (lt(angle, 0)) angle += 40;
+        if (ge(angle, 0)) angle = 0;
+        if (gt(body.vspeed, 0)) sobe = 0;
+    }
 }
 
 // A wall body (harmless under the shield) or the floor ends the flight; a

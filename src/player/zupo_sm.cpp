@@ -37,7 +37,7 @@ void zupo_sm::step(world& w) {
         sfx(w, "bump");
         // The new flyer's own create runs first; the values below replace its own.
         zupo& z = w.create<zupo>(x, y);
-        z.p1anim = 50;
+        z.anim = 50; // p1anim: the wings show frame 2
         z.sobe = 1;
         z.gravity = g.gravidade;
         z.gravity_direction = 270;

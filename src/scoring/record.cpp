@@ -34,7 +34,7 @@ void record::draw(world& w, canvas& c) {
             inicio = 0;
         } else {
             i += 0.1;
-            c.image(kind_name, 1, x, y, 1, 1, 0, white, i);
+            c.image(kind_name, 1, x, y, {.alpha = i});
         }
         record_text(w, c, *this, i);
         return;

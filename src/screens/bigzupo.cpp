@@ -144,12 +144,12 @@ void bigzupo::draw_character(world& w, canvas& c) {
     c.image("bigzupo3", iolho, x, y);
     if (truthy(g.bonusccolors)) {
         const rgb custom = make_rgb(g.cred, g.cgreen, g.cblue);
-        c.image("bigzupo2", 0, x, y, 1, 1, 0, custom, 0.8);
+        c.image("bigzupo2", 0, x, y, {.tint = custom, .alpha = 0.8});
         c.image("bigzupo4", 0, x, y);
-        c.image("bigzupo4", 0, x, y, 1, 1, 0, custom, 0.8);
+        c.image("bigzupo4", 0, x, y, {.tint = custom, .alpha = 0.8});
     } else {
         const big_palette& bp = big_palettes[palette_slot(g.cor)];
-        c.image(bp.colour_layer, 0, x, y, 1, 1, 0, white, bp.colour_alpha);
+        c.image(bp.colour_layer, 0, x, y, {.alpha = bp.colour_alpha});
         c.image(bp.top_layer, 0, x, y);
     }
 

@@ -20,7 +20,7 @@ void cadeadodead::draw(world& w, canvas& c) {
         i += 0.2;
     }
     if (!alive()) return;
-    c.image(kind_name, 0, x, y, i, i, 0, white, j);
+    c.image(kind_name, 0, x, y, {.xscale = i, .yscale = i, .alpha = j});
 }
 
 } // namespace sky

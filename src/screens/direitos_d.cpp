@@ -13,7 +13,7 @@ void direitos_d::step(world& w) {
 }
 
 void direitos_d::draw(world&, canvas& c) {
-    c.image(kind_name, 0, x, y, 1, 1, 0, white, i);
+    c.image(kind_name, 0, x, y, {.alpha = i});
 }
 
 } // namespace sky

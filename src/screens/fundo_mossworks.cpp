@@ -17,7 +17,7 @@ void fundo_mossworks::draw(world& w, canvas& c) {
         if (lt(i, 0)) w.destroy(*this);
     }
     if (!alive()) return; // faded out: nothing left to show
-    c.image(kind_name, 0, x, y, 1, 1, 0, white, std::clamp(i, 0.0, 1.0));
+    c.image(kind_name, 0, x, y, {.alpha = std::clamp(i, 0.0, 1.0)});
 }
 
 // Seen once: later titles of this run and later launches show no splash.

@@ -8,7 +8,7 @@ namespace sky {
 // Fades in over ten draws, then stays.
 void howto::draw(world&, canvas& c) {
     if (lt(i, 1)) i += 0.1;
-    c.image(kind_name, 1, x, y, 1, 1, 0, white, i);
+    c.image(kind_name, 1, x, y, {.alpha = i});
 }
 
 } // namespace sky

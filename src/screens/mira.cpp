@@ -18,8 +18,8 @@ void mira::step(world&) {
 // switches and on the backdrop's wordmark, so each gets a plate of its own.
 void mira::draw(world& w, canvas& c) {
     const game_state& g = gs(w);
-    c.image(kind_name, image_index, x, y, 1, 1, i);
-    c.image(kind_name, image_index, x, y, 2, 2, i2);
+    c.image(kind_name, image_index, x, y, {.angle = i});
+    c.image(kind_name, image_index, x, y, {.xscale = 2, .yscale = 2, .angle = i2});
     c.set_colour(black);
     c.set_font(font_id::mira);
     c.set_halign(halign::center);

@@ -15,7 +15,7 @@ void nooo::draw(world& w, canvas& c) {
         w.destroy(*this);
         return;
     }
-    c.image(kind_name, 0, x, y, 1, 1, 0, white, std::min(i, 1.0));
+    c.image(kind_name, 0, x, y, {.alpha = std::min(i, 1.0)});
 }
 
 } // namespace sky

@@ -174,14 +174,14 @@ TEST_F(match, after_the_first_crash_nothing_flaps_and_the_other_player_is_held) 
     EXPECT_EQ(h.g().podemover, 0);
     h.frame(); // F + 1: the pads go, player two is held
     EXPECT_EQ(h.count<joystickp1>() + h.count<joystickp2>(), 0);
-    const double y = p2->y, anim = p2->p2anim;
+    const double y = p2->y, anim = p2->anim;
     h.key(key::x);
     finger_down(1, on_screen(1, {365, 460}));
     h.frames(5);
     EXPECT_EQ(p2->y, y);
     EXPECT_EQ(p2->vspeed, 0);
     EXPECT_EQ(h.g().pulap2, 0) << "a request nobody can honour is dropped";
-    EXPECT_EQ(p2->p2anim, anim + 6) << "the wing counter keeps running";
+    EXPECT_EQ(p2->anim, anim + 6) << "the wing counter keeps running";
 }
 
 TEST_F(match, the_view_keys_nudge_view_one_and_pad_two_follows_its_top) {

@@ -33,12 +33,12 @@ struct ghost final : entity {
 struct scene final : entity {
     static constexpr std::string_view kind_name = "scene";
     void draw(world&, canvas& c) override {
-        c.image("white_block", 0, 160, 60, 1, 1, 0, rgb{0, 128, 255});
-        c.image("white_block", 0, 260, 60, 1, 1, 0, white, 0.5);
+        c.image("white_block", 0, 160, 60, {.tint = rgb{0, 128, 255}});
+        c.image("white_block", 0, 260, 60, {.alpha = 0.5});
         c.image("two_frames", 1, 360, 60);
-        c.image("arrow", 0, 100, 300, 1, 1, 90); // turned to point up
-        c.image("arrow", 0, 300, 300, -1, 1, 0); // mirrored to point left
-        c.image("red_block", 0, 400, 200, 2, 0.5);
+        c.image("arrow", 0, 100, 300, {.angle = 90});  // turned to point up
+        c.image("arrow", 0, 300, 300, {.xscale = -1}); // mirrored to point left
+        c.image("red_block", 0, 400, 200, {.xscale = 2, .yscale = 0.5});
         c.set_font(font_id::score);
         c.set_colour(white);
         c.set_halign(halign::center);
@@ -271,7 +271,7 @@ struct covered_block final : entity {
     bool covered = true;
     void draw(world&, canvas& c) override {
         c.image("red_block", 0, 240, 400);
-        if (covered) c.image("white_block", 0, 240, 400, 2, 2);
+        if (covered) c.image("white_block", 0, 240, 400, {.xscale = 2, .yscale = 2});
     }
 };
 

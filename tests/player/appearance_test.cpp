@@ -134,7 +134,7 @@ TEST_F(appearance, the_wing_frame_follows_the_frames_since_the_flap) {
     };
     for (const auto c : {wing_case{0, 0}, wing_case{9, 0}, wing_case{10, 1}, wing_case{20, 1},
                          wing_case{21, 2}, wing_case{50, 2}}) {
-        z->p1anim = c.p1anim - 1; // the step adds one before the draw
+        z->anim = c.p1anim - 1; // the step adds one before the draw
         h.frame();
         const auto layers = body_layers(h);
         ASSERT_EQ(layers.size(), 4u);
@@ -142,7 +142,7 @@ TEST_F(appearance, the_wing_frame_follows_the_frames_since_the_flap) {
         EXPECT_EQ(layers[1].frame, c.frame) << "the skin follows the wings, " << c.p1anim;
     }
     h.key(key::z);
-    EXPECT_EQ(z->p1anim, 0) << "a flap sets the wings back";
+    EXPECT_EQ(z->anim, 0) << "a flap sets the wings back";
 }
 
 TEST_F(appearance, the_tilt_turns_every_layer) {

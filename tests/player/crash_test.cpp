@@ -97,7 +97,7 @@ TEST_F(spare_life, the_body_spins_up_and_away_from_angle_0_and_flies_back_in) {
     zupo& z = *h.first<zupo>();
     EXPECT_EQ(z.x, 240);
     EXPECT_DOUBLE_EQ(z.y, 400.8) << "made at 400, then one move under gravity";
-    EXPECT_EQ(z.p1anim, 51) << "50, then its first step";
+    EXPECT_EQ(z.anim, 51) << "50, then its first step";
     EXPECT_EQ(z.sobe, 1);
     EXPECT_EQ(z.gravity, h.g().gravidade);
     EXPECT_EQ(z.gravity_direction, 270);
@@ -119,7 +119,7 @@ TEST_F(spare_life, the_return_takes_a_tap_at_once) {
     z.vspeed = 0;
     h.tap(240, 300);
     EXPECT_DOUBLE_EQ(z.vspeed, h.g().impulso + h.g().gravidade);
-    EXPECT_EQ(z.p1anim, 1) << "the flap's 0, then the step";
+    EXPECT_EQ(z.anim, 1) << "the flap's 0, then the step";
 }
 
 TEST_F(spare_life, exactly_one_body_at_every_moment_through_the_whole_recovery) {

@@ -47,8 +47,8 @@ void canvas::begin_view(int index, const view& v, bool views_on) {
     backend_->begin_view(index, v, views_on);
 }
 
-void canvas::draw_named(std::string_view name, double frame, double x, double y, double xscale,
-                        double yscale, double angle, rgb colour, double alpha) {
+void canvas::draw_named(std::string_view name, double frame, double x, double y,
+                        const image_style& style) {
     const sprite_info* s = sprites_->find(name);
     if (!s) {
         // A name missing from the sprite table is a mistake in the game code.
@@ -56,20 +56,24 @@ void canvas::draw_named(std::string_view name, double frame, double x, double y,
                      static_cast<int>(name.size()), name.data());
         std::abort();
     }
-    draw_image(*s, frame, x, y, xscale, yscale, angle, colour, alpha);
+    draw_image(*s, frame, x, y, style);
 }
 
-void canvas::draw_image(const sprite_info& s, double frame, double x, double y, double xscale,
-                        double yscale, double angle, rgb colour, double alpha) {
-    const image_op op{&s, wrap_frame(frame, s.frames), x, y, xscale, yscale, angle, colour, alpha};
+void canvas::draw_image(const sprite_info& s, double frame, double x, double y,
+                        const image_style& style) {
+    const auto& [xscale, yscale, angle, tint, alpha] = style;
+    const image_op op{&s, wrap_frame(frame, s.frames), x, y, xscale, yscale, angle, tint, alpha};
     if (record_) record_->draws.push_back({view_index_, op});
     if (!nowhere_) backend_->image(op);
 }
 
 void canvas::draw_self(const entity& e) {
     if (!e.sprite()) return;
-    draw_image(*e.sprite(), e.image_index, e.x, e.y, e.image_xscale, e.image_yscale, e.image_angle,
-               white, e.image_alpha);
+    draw_image(*e.sprite(), e.image_index, e.x, e.y,
+               {.xscale = e.image_xscale,
+                .yscale = e.image_yscale,
+                .angle = e.image_angle,
+                .alpha = e.image_alpha});
 }
 
 void canvas::draw_text(double x, double y, std::string_view s) {

@@ -22,6 +22,18 @@ enum class valign { top, middle, bottom };
 std::string_view halign_name(halign h);
 std::string_view valign_name(valign v);
 
+// How an image is drawn beyond its place and frame: its scale on each axis
+// (a negative one mirrors it), rotation in degrees counter-clockwise, tint
+// (each channel times the tint's over 255, so white leaves it as it is) and
+// opacity. A draw names only what differs from the plain image:
+//   c.image("spark", 0, x, y, {.xscale = j, .yscale = j, .alpha = i});
+struct image_style {
+    double xscale = 1, yscale = 1;
+    double angle = 0;
+    rgb tint = white;
+    double alpha = 1;
+};
+
 struct image_op {
     const sprite_info* sprite = nullptr;
     int frame = 0; // already wrapped into the image's frame count
@@ -103,14 +115,14 @@ class canvas {
     // names are a programming error and stop the game with the name, in the
     // first frame that draws or records them (every windowed frame does, and
     // the tests record theirs).
-    void image(std::string_view name, double frame, double x, double y, double xscale = 1,
-               double yscale = 1, double angle = 0, rgb colour = white, double alpha = 1) {
-        if (drawing()) draw_named(name, frame, x, y, xscale, yscale, angle, colour, alpha);
+    void image(std::string_view name, double frame, double x, double y,
+               const image_style& style = {}) {
+        if (drawing()) draw_named(name, frame, x, y, style);
     }
     // The same for a sprite already looked up (an entity's own, say).
-    void image(const sprite_info& s, double frame, double x, double y, double xscale = 1,
-               double yscale = 1, double angle = 0, rgb colour = white, double alpha = 1) {
-        if (drawing()) draw_image(s, frame, x, y, xscale, yscale, angle, colour, alpha);
+    void image(const sprite_info& s, double frame, double x, double y,
+               const image_style& style = {}) {
+        if (drawing()) draw_image(s, frame, x, y, style);
     }
     // The entity's own image at its running frame, scale, angle and opacity.
     void self(const entity& e) {
@@ -147,10 +159,10 @@ class canvas {
     void record_into(struct frame_log* log) { record_ = log; }
 
   private:
-    void draw_named(std::string_view name, double frame, double x, double y, double xscale,
-                    double yscale, double angle, rgb colour, double alpha);
-    void draw_image(const sprite_info& s, double frame, double x, double y, double xscale,
-                    double yscale, double angle, rgb colour, double alpha);
+    void draw_named(std::string_view name, double frame, double x, double y,
+                    const image_style& style);
+    void draw_image(const sprite_info& s, double frame, double x, double y,
+                    const image_style& style);
     void draw_self(const entity& e);
     void draw_text(double x, double y, std::string_view s);
     void draw_rect(double x1, double y1, double x2, double y2);

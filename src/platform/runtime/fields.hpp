@@ -29,7 +29,7 @@ class field_sink {
 
 } // namespace sky
 
-// Lists a kind's own fields for the trace: SKY_FIELDS(sobe, cont, p1anim)
+// Lists a kind's own fields for the trace: SKY_FIELDS(sobe, ganim)
 // inside the kind's body.
 #define SKY_FIELD_ONE_(f) sink.field(#f, f);
 #define SKY_FIELDS_EXPAND_(...) __VA_ARGS__
