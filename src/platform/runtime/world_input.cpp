@@ -37,6 +37,7 @@ void world::run_input(entity& e) {
     // A phone has many fingers: each one that lands is a tap, and any finger
     // resting on the screen holds.
     const frame_input& f = frame_input_;
+    touching_ = e.kind_; // pixel() asks who reads
     for (int i = 0; i < f.pressed_count && e.alive_; ++i) {
         const touch_point& t = input_.touch[static_cast<std::size_t>(f.pressed[i])];
         if (auto b = e.bbox(); b && inside_box(*b, t.x, t.y)) e.press_image(*this, t.x, t.y);
@@ -49,6 +50,7 @@ void world::run_input(entity& e) {
         const touch_point& t = input_.touch[static_cast<std::size_t>(f.held)];
         e.held(*this, t.x, t.y);
     }
+    touching_ = nullptr;
     for (int i = 0; i < f.keys_pressed_count && e.alive_; ++i)
         e.key_press(*this, f.keys_pressed[i]);
     for (int i = 0; i < f.keys_held_count && e.alive_; ++i)
