@@ -59,11 +59,11 @@ enum class read_in { press, held, key, step };
 template <bool Says, read_in When> struct pixel_peek final : entity {
     static constexpr std::string_view kind_name = "pixel_peek";
     static constexpr bool may_read_pixels = Says;
-    void press(world& w, double x, double y) override {
-        if (When == read_in::press) w.pixel(x, y);
+    void press(world& w, double px, double py) override {
+        if (When == read_in::press) w.pixel(px, py);
     }
-    void held(world& w, double x, double y) override {
-        if (When == read_in::held) w.pixel(x, y);
+    void held(world& w, double px, double py) override {
+        if (When == read_in::held) w.pixel(px, py);
     }
     void key_press(world& w, key) override {
         if (When == read_in::key) w.pixel(0, 0);
