@@ -42,15 +42,22 @@ target_link_options(skyzupo_node PRIVATE -fexceptions -sNODERAWFS=1 -sENVIRONMEN
 target_link_libraries(skyzupo_node PRIVATE skyzupo_app_core)
 
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
-set(WEB_LIBRARY "${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/library.js")
+# The page's half of the backend, one job a file; emscripten takes each as a --js-library.
+set(WEB_LIBRARIES "")
+set(WEB_LIBRARY_OPTIONS "")
+foreach(part canvas audio storage input page)
+  set(js "${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/library_${part}.js")
+  list(APPEND WEB_LIBRARIES "${js}")
+  list(APPEND WEB_LIBRARY_OPTIONS "SHELL:--js-library \"${js}\"")
+endforeach()
 # Only the frame loop of the app, built without exceptions, as the page needs none.
 add_executable(skyzupo_web src/app/web/web_main.cpp src/app/frame_loop.cpp src/app/frame_clock.cpp
   src/app/stop_signal.cpp ${WEB_BACKEND_SOURCES})
-target_link_options(skyzupo_web PRIVATE --js-library "${WEB_LIBRARY}" -sENVIRONMENT=web
+target_link_options(skyzupo_web PRIVATE ${WEB_LIBRARY_OPTIONS} -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,onRuntimeInitialized,instantiateWasm]
   "-sEXPORTED_FUNCTIONS=[_main,_sky_web_start,_sky_web_step,_sky_web_frames,_sky_web_count,_sky_web_first_y,_sky_web_pointer,_sky_web_key,_sky_web_visible,_sky_web_stored_elsewhere,_sky_web_leaving,_malloc,_free]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAP16,ccall]")
-set_target_properties(skyzupo_web PROPERTIES LINK_DEPENDS "${WEB_LIBRARY}")
+set_target_properties(skyzupo_web PROPERTIES LINK_DEPENDS "${WEB_LIBRARIES}")
 target_link_libraries(skyzupo_web PRIVATE skyzupo_core)
 
 # The web build's tests, run by `scripts/web.sh --test` (and so by scripts/test.sh).

@@ -53,5 +53,69 @@ TEST(RuntimeAsserts, SteppingTwiceWithoutFinishingStopsADebugBuild) {
     EXPECT_EQ(bw.w.frame(), 1);
 }
 
+// Reads the colour under the finger from one reaction: a kind that says it
+// reads pixels, or not.
+enum class read_in { press, held, key, step };
+template <bool Says, read_in When> struct pixel_peek final : entity {
+    static constexpr std::string_view kind_name = "pixel_peek";
+    static constexpr bool may_read_pixels = Says;
+    void press(world& w, double px, double py) override {
+        if (When == read_in::press) w.pixel(px, py);
+    }
+    void held(world& w, double px, double py) override {
+        if (When == read_in::held) w.pixel(px, py);
+    }
+    void key_press(world& w, key) override {
+        if (When == read_in::key) w.pixel(0, 0);
+    }
+    void step(world& w) override {
+        if (When == read_in::step) w.pixel(0, 0);
+    }
+};
+
+// One frame with a finger landing and a key going down.
+template <class K> void read_one_frame() {
+    bare_world bw;
+    bw.w.create<K>(0, 0);
+    touch_point& t = bw.w.input().touch[0];
+    t.held = t.pressed = true;
+    t.screen_x = t.screen_y = 10;
+    bw.w.input().key_pressed[0] = bw.w.input().key_held[0] = true;
+    bw.frame();
+}
+
+TEST(runtime_asserts, a_pixel_read_but_from_a_reading_kinds_touch_stops_a_debug_build) {
+    read_one_frame<pixel_peek<true, read_in::press>>();
+    read_one_frame<pixel_peek<true, read_in::held>>();
+    // The picture is kept only for a kind that says so, and only while a
+    // finger may be down: anywhere else the read is black.
+    EXPECT_DEBUG_DEATH((read_one_frame<pixel_peek<false, read_in::press>>()),
+                       "may_read_pixels = true");
+    EXPECT_DEBUG_DEATH((read_one_frame<pixel_peek<false, read_in::held>>()),
+                       "may_read_pixels = true");
+    EXPECT_DEBUG_DEATH((read_one_frame<pixel_peek<true, read_in::key>>()),
+                       "outside a touch reaction");
+    EXPECT_DEBUG_DEATH((read_one_frame<pixel_peek<true, read_in::step>>()),
+                       "outside a touch reaction");
+}
+
+struct unlisted final : entity {
+    static constexpr std::string_view kind_name = "unlisted";
+    static constexpr std::string_view image_name = "no_such_image";
+};
+struct listed final : entity {
+    static constexpr std::string_view kind_name = "listed";
+    static constexpr std::string_view image_name = "block";
+};
+
+TEST(runtime_asserts, an_image_name_missing_from_the_sprite_table_stops_a_debug_build) {
+    bare_world bw;
+    EXPECT_DEBUG_DEATH(bw.w.create<unlisted>(0, 0), "not in the sprite table");
+    // Named and listed, it has its image and mask; a kind naming none may
+    // have no image of its own name (`plain`: a controller).
+    EXPECT_EQ(bw.w.create<listed>(0, 0).sprite(), bw.table.find("block"));
+    EXPECT_EQ(bw.w.create<plain>(0, 0).sprite(), nullptr);
+}
+
 } // namespace
 } // namespace sky::test

@@ -66,7 +66,12 @@ template <class T> const kind_info& kind_of() {
     static const kind_info info = [] {
         using detail::own_reaction;
         kind_info k{T::kind_name};
-        if constexpr (requires { T::own_view; }) k.own_view = T::own_view;
+        if constexpr (requires { T::own_view; }) {
+            static_assert(T::own_view >= every_view && T::own_view <= 1,
+                          "own_view is -1 (every_view), 0 (player one's half) or 1 (player "
+                          "two's half); a kind that draws in every view leaves it out");
+            k.own_view = T::own_view;
+        }
         if constexpr (requires { T::may_read_pixels; }) k.may_read_pixels = T::may_read_pixels;
         k.reacts.begin_step = own_reaction<decltype(&T::begin_step)>;
         k.reacts.input = own_reaction<decltype(&T::press_image)> ||

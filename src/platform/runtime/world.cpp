@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "platform/runtime/numeric.hpp"
 
@@ -11,13 +10,9 @@ namespace sky {
 
 namespace {
 constexpr double play_width = 480, play_height = 800;
-constexpr int ring_life = 8;
 
 bool overlaps(const box& a, const box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-bool inside_box(const box& a, double px, double py) {
-    return px >= a.left && px < a.right && py >= a.top && py < a.bottom;
 }
 } // namespace
 
@@ -223,49 +218,6 @@ void world::step_frame() {
     run_draw();
 }
 
-void world::gather_input() {
-    // Most frames have no finger and no key down: the whole phase is skipped.
-    frame_input& f = frame_input_;
-    f = {};
-    for (int i = 0; i < touch_points; ++i) {
-        const touch_point& t = input_.touch[static_cast<std::size_t>(i)];
-        if (t.pressed) f.pressed[f.pressed_count++] = i;
-        if (t.held && f.held < 0) f.held = i;
-    }
-    // Usually no key is down: two quick scans instead of 56 tests.
-    const bool keys = std::memchr(input_.key_held.data(), true, input_.key_held.size()) ||
-                      std::memchr(input_.key_pressed.data(), true, input_.key_pressed.size());
-    for (int k = 0; keys && k < key_count; ++k) {
-        if (input_.key_pressed[static_cast<std::size_t>(k)])
-            f.keys_pressed[f.keys_pressed_count++] = static_cast<key>(k);
-        if (input_.key_held[static_cast<std::size_t>(k)])
-            f.keys_held[f.keys_held_count++] = static_cast<key>(k);
-    }
-    f.any = f.pressed_count > 0 || f.held >= 0 || f.keys_pressed_count > 0 || f.keys_held_count > 0;
-}
-
-void world::run_input(entity& e) {
-    // A phone has many fingers: each one that lands is a tap, and any finger
-    // resting on the screen holds.
-    const frame_input& f = frame_input_;
-    for (int i = 0; i < f.pressed_count && e.alive_; ++i) {
-        const touch_point& t = input_.touch[static_cast<std::size_t>(f.pressed[i])];
-        if (auto b = e.bbox(); b && inside_box(*b, t.x, t.y)) e.press_image(*this, t.x, t.y);
-    }
-    for (int i = 0; i < f.pressed_count && e.alive_; ++i) {
-        const touch_point& t = input_.touch[static_cast<std::size_t>(f.pressed[i])];
-        e.press(*this, t.x, t.y);
-    }
-    if (f.held >= 0 && e.alive_) {
-        const touch_point& t = input_.touch[static_cast<std::size_t>(f.held)];
-        e.held(*this, t.x, t.y);
-    }
-    for (int i = 0; i < f.keys_pressed_count && e.alive_; ++i)
-        e.key_press(*this, f.keys_pressed[i]);
-    for (int i = 0; i < f.keys_held_count && e.alive_; ++i)
-        e.key_held(*this, f.keys_held[i]);
-}
-
 void world::run_forces(entity& e) {
     if (e.friction != 0) {
         const double speed = std::hypot(e.hspeed, e.vspeed);
@@ -306,57 +258,6 @@ void world::run_collisions(entity& e) {
         }
         if (!e.alive_) return;
     }
-}
-
-void world::run_draw() {
-    // The order is kept from frame to frame: the entities made since the last
-    // draw join at the end, and an insertion sort puts the few that moved in
-    // place (by depth, ties in creation order, which is id order).
-    std::size_t first_new = entities_.size();
-    while (first_new > 0 && entities_[first_new - 1]->id_ > last_drawn_id_)
-        --first_new;
-    for (std::size_t i = first_new; i < entities_.size(); ++i)
-        if (entities_[i]->alive_) draw_order_.push_back(entities_[i].get());
-    if (!entities_.empty()) last_drawn_id_ = entities_.back()->id_;
-    const auto before = [](const entity* a, const entity* b) {
-        return a->depth > b->depth || (!(b->depth > a->depth) && a->id_ < b->id_);
-    };
-    for (std::size_t i = 1; i < draw_order_.size(); ++i) {
-        entity* e = draw_order_[i];
-        std::size_t j = i;
-        for (; j > 0 && before(e, draw_order_[j - 1]); --j)
-            draw_order_[j] = draw_order_[j - 1];
-        draw_order_[j] = e;
-    }
-
-    // A pixel is read only by a kind that says so, in the next frame; it may be
-    // made then by a screen that a restart at the end of this frame enters.
-    const bool pixels_may_be_read =
-        touch_next_frame_ && (pending_ != pending::none || pixel_readers_ > 0);
-    canvas_.begin_frame(pixels_may_be_read);
-    canvas_backend& backend = canvas_.backend();
-    backend.begin_frame();
-    const bool views_on = views_.enabled;
-    const int view_count = views_on ? static_cast<int>(views_.views.size()) : 1;
-    for (int v = 0; v < view_count; ++v) {
-        const view& vw = views_on ? views_.views[static_cast<std::size_t>(v)] : view{};
-        if (views_on && !vw.visible) continue;
-        canvas_.begin_view(v, vw, views_on);
-        // A kind's default draw only shows its image: nothing to do when
-        // nothing is drawn.
-        const bool drawing = canvas_.drawing();
-        for (entity* e : draw_order_) {
-            if (!drawing && !e->kind_->reacts.draw) continue;
-            const int own = e->kind_->own_view;
-            if (e->alive_ && e->visible && (own == every_view || own == v)) e->draw(*this, canvas_);
-        }
-        for (const ring& r : rings_)
-            canvas_.ring({r.x, r.y, r.age, ring_life});
-    }
-    backend.end_frame();
-    for (ring& r : rings_)
-        ++r.age;
-    std::erase_if(rings_, [](const ring& r) { return r.age >= ring_life; });
 }
 
 void world::clear_entities() {

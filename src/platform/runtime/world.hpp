@@ -147,7 +147,16 @@ class world {
     void ring_burst(double x, double y);
     const sprite_info* find_sprite(std::string_view name) const { return sprites_.find(name); }
     // The colour on screen at a play-area point of the view being drawn.
-    rgb pixel(double x, double y) { return canvas_.pixel(x, y); }
+    // Only from a touch reaction of a kind that says it reads pixels: for
+    // any other the last picture may not have been kept.
+    rgb pixel(double x, double y) {
+        assert(touching_ && touching_->may_read_pixels &&
+               "world::pixel() read outside a touch reaction of a kind that may read pixels: "
+               "the picture is kept only for those, so it may read black; give the kind "
+               "`static constexpr bool may_read_pixels = true;` and read from its press_image(), "
+               "press() or held()");
+        return canvas_.pixel(x, y);
+    }
     const sprite_table& sprites() const { return sprites_; }
 
     input_state& input() { return input_; }
@@ -234,6 +243,7 @@ class world {
     kind_buckets buckets_;
     std::array<member_list, phase_count> phases_; // dead ones until finish_frame
     int pixel_readers_ = 0;                       // live entities of kinds that may read pixels
+    const kind_info* touching_ = nullptr;         // whose input reaction runs now, if any
     std::vector<entity*> draw_order_;             // live at the last draw, in draw order
     std::int64_t last_drawn_id_ = 0;              // the newest entity already in draw_order_
     struct ring {
@@ -272,7 +282,13 @@ template <class T, class... Args> T& world::create(double x, double y, Args&&...
     // A kind shows the image of its own name unless it names another one
     // with `static constexpr std::string_view image_name`.
     std::string_view image = T::kind_name;
-    if constexpr (requires { T::image_name; }) image = T::image_name;
+    if constexpr (requires { T::image_name; }) {
+        image = T::image_name;
+        assert(sprites_.find(image) &&
+               "a kind's image_name is not in the sprite table, so its entities would have no "
+               "image, no mask and no collisions: add a row for it to the table "
+               "(assets/sprite_table.cpp) or name an image that is there");
+    }
     adopt(std::move(owned), kind_of<T>(), image, x, y);
     e.create(*this);
     return e;

@@ -4,175 +4,15 @@
 #include <array>
 #include <cmath>
 
+#include "platform/sdl/hidden_draws.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/turned_copy.hpp"
 
 namespace sky {
 
+using namespace pixel_rects;
+
 namespace {
-
-// Enough for the backdrop, its tiles, the floor and a panel or two; covers
-// beyond these are ignored, which only costs a draw that could be skipped.
-constexpr std::size_t max_covers = 32;
-// Besides those, the opaque columns of pictures drawn in bands (walls), in
-// a list of their own so that they never take the place of a whole opaque
-// picture.
-constexpr std::size_t max_band_covers = 16;
-
-bool empty(const SDL_Rect& r) {
-    return r.w <= 0 || r.h <= 0;
-}
-
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x1 = std::max(a.x, b.x), y1 = std::max(a.y, b.y);
-    const int x2 = std::min(a.x + a.w, b.x + b.w), y2 = std::min(a.y + a.h, b.y + b.h);
-    return {x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1)};
-}
-
-bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
-// The whole pixels a float rectangle may touch, a pixel wider each way for
-// the renderers' rounding.
-SDL_Rect outer_pixels(float left, float top, float right, float bottom) {
-    const int x1 = static_cast<int>(std::floor(left)) - 1;
-    const int y1 = static_cast<int>(std::floor(top)) - 1;
-    const int x2 = static_cast<int>(std::ceil(right)) + 1;
-    const int y2 = static_cast<int>(std::ceil(bottom)) + 1;
-    return {x1, y1, x2 - x1, y2 - y1};
-}
-
-bool whole(float v) {
-    return v == std::floor(v);
-}
-
-// A rectangle whose edges are whole pixels: every renderer fills exactly it.
-bool on_pixels(const SDL_FRect& r) {
-    return whole(r.x) && whole(r.y) && whole(r.w) && whole(r.h);
-}
-
-SDL_Rect to_rect(const SDL_FRect& r) {
-    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
-            static_cast<int>(r.h)};
-}
-
-// SDL's software renderer copies opaque rows with stores that bypass the
-// cache when source and surface rows start on 16 bytes. Rows shorter than
-// the surface's then end in part-filled cache lines, and such a copy (a
-// scrolling tile, a wall's column) runs several times slower than a plain
-// one. Copying the first column on its own moves the rest off that
-// boundary, onto SDL's plain row copy; the pixels are the same. Rows start
-// on 16 bytes only where both columns are a multiple of four pixels (the
-// pictures' and the surfaces' pixels and rows are allocated aligned), so
-// other copies go in one. The texture blends nothing.
-void copy_opaque_rows(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,
-                      const SDL_Rect& dst) {
-    if (src.w < 2 || src.x % 4 != 0 || dst.x % 4 != 0) {
-        SDL_RenderCopy(renderer, texture, &src, &dst);
-        return;
-    }
-    const SDL_Rect first{src.x, src.y, 1, src.h}, rest{src.x + 1, src.y, src.w - 1, src.h};
-    const SDL_Rect first_dst{dst.x, dst.y, 1, dst.h};
-    const SDL_Rect rest_dst{dst.x + 1, dst.y, dst.w - 1, dst.h};
-    SDL_RenderCopy(renderer, texture, &first, &first_dst);
-    SDL_RenderCopy(renderer, texture, &rest, &rest_dst);
-}
-
-// A straight copy whose pixels land one for one, at whole pixels.
-bool exact(const texture_copy& c) {
-    return c.angle == 0 && c.flip == SDL_FLIP_NONE && on_pixels(c.dst) &&
-           c.dst.w == static_cast<float>(c.src.w) && c.dst.h == static_cast<float>(c.src.h);
-}
-
-// A straight copy, pixel for pixel, of a picture with bands: clear rows are
-// left out and each band's opaque columns copied unblended, which gives the
-// pixels one blended copy would (on a frame whose pixels are all opaque, as
-// every frame is from its clear or backdrop), for much less work in software.
-bool banded(const texture_copy& c) {
-    return !c.bands.empty() && c.mod.a == 255 && exact(c);
-}
-
-// Where a banded copy's opaque columns land: what it surely hides.
-template <class F> void band_covers(const texture_copy& c, F&& cover) {
-    const int dx = static_cast<int>(c.dst.x) - c.src.x, dy = static_cast<int>(c.dst.y) - c.src.y;
-    for (const row_band& b : c.bands) {
-        const int x1 = std::max(b.left, c.src.x), x2 = std::min(b.right, c.src.x + c.src.w);
-        const int y1 = std::max(b.top, c.src.y), y2 = std::min(b.bottom, c.src.y + c.src.h);
-        if (!b.clear && x2 > x1 && y2 > y1) cover(SDL_Rect{x1 + dx, y1 + dy, x2 - x1, y2 - y1});
-    }
-}
-
-// The software renderer's straight copies, in the pieces that later opaque
-// draws leave showing: a scrolling tile is not copied under the floor or a
-// wall's opaque column, nor a wall under the floor.
-struct shown_copies {
-    SDL_Renderer* renderer;
-    int surface_width;
-    // What later draws surely hide: whole opaque pictures, opaque columns.
-    std::span<const SDL_Rect> above, above_bands;
-    uncovered_parts& parts;
-    std::size_t& copied;
-
-    // `src` of `texture` at `dst`, of the same size; `rows` for one that
-    // blends nothing (copied as copy_opaque_rows does, where it pays).
-    void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, bool rows) {
-        for (const SDL_Rect& d : parts.of(dst, above, above_bands)) {
-            const SDL_Rect s{src.x + d.x - dst.x, src.y + d.y - dst.y, d.w, d.h};
-            // Whole rows of the surface stream out fastest as they are.
-            if (rows && !(d.x == 0 && d.w == surface_width))
-                copy_opaque_rows(renderer, texture, s, d);
-            else
-                SDL_RenderCopy(renderer, texture, &s, &d);
-            copied += static_cast<std::size_t>(d.w) * static_cast<std::size_t>(d.h);
-        }
-    }
-    // An opaque picture, wherever it lies on the surface.
-    void opaque(const texture_copy& c, const SDL_Rect& clip) {
-        const SDL_Rect dst = to_rect(c.dst);
-        const SDL_Rect shown = intersect(dst, clip);
-        copy(c.texture, {c.src.x + shown.x - dst.x, c.src.y + shown.y - dst.y, shown.w, shown.h},
-             shown, true);
-    }
-    void in_bands(const texture_copy& c, const SDL_Rect& clip);
-};
-
-void shown_copies::in_bands(const texture_copy& c, const SDL_Rect& clip) {
-    const SDL_Rect dst = to_rect(c.dst);
-    // Only what shows: pieces wholly outside the clip cost SDL a call each.
-    const SDL_Rect shown = intersect(dst, clip);
-    if (empty(shown)) return;
-    const int dx = dst.x - c.src.x, dy = dst.y - c.src.y;
-    const int left = shown.x - dx, right = left + shown.w;
-    if (c.unblended) SDL_SetTextureColorMod(c.unblended, c.mod.r, c.mod.g, c.mod.b);
-    const int top = shown.y - dy, bottom = top + shown.h;
-    auto piece = [&](int x1, int x2, int y1, int y2, bool blend) {
-        if (x2 <= x1 || y2 <= y1) return;
-        const SDL_Rect s{x1, y1, x2 - x1, y2 - y1}, d{x1 + dx, y1 + dy, s.w, s.h};
-        if (blend) {
-            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-            copy(c.texture, s, d, false);
-        } else if (c.unblended) {
-            copy(c.unblended, s, d, true);
-        } else {
-            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
-            copy(c.texture, s, d, true);
-        }
-    };
-    for (const row_band& b : c.bands) {
-        const int y1 = std::max(b.top, top), y2 = std::min(b.bottom, bottom);
-        if (y2 <= y1 || b.clear) continue;
-        const int x1 = std::clamp(b.left, left, right), x2 = std::clamp(b.right, left, right);
-        if (x2 <= x1) {
-            piece(left, right, y1, y2, true);
-            continue;
-        }
-        piece(left, x1, y1, y2, true);
-        piece(x1, x2, y1, y2, false);
-        piece(x2, right, y1, y2, true);
-    }
-}
 
 // Makes the texture of a copy queued before it was made, now that the copy
 // shows; false when it cannot be made (the image's failure is in the cache).
@@ -201,59 +41,6 @@ void set_renderer_clip(SDL_Renderer* renderer, const SDL_Rect* clip) {
         if (now.x == clip->x && now.y == clip->y && now.w == clip->w && now.h == clip->h) return;
     }
     SDL_RenderSetClipRect(renderer, clip);
-}
-
-std::span<const SDL_Rect> uncovered_parts::of(const SDL_Rect& r, std::span<const SDL_Rect> covers,
-                                              std::span<const SDL_Rect> more) {
-    count_ = 0;
-    if (empty(r)) return {};
-    for (const std::span<const SDL_Rect> list : {covers, more})
-        for (const SDL_Rect& c : list)
-            if (contains(c, r)) return {};
-    // What is left of `r` after each cover takes its part; each cut leaves
-    // up to four pieces, rows above and below across the whole width.
-    std::array<SDL_Rect, cap> next{};
-    pieces_[0] = r;
-    count_ = 1;
-    for (std::size_t k = 0; k < covers.size() + more.size() && count_ > 0; ++k) {
-        const SDL_Rect& c = k < covers.size() ? covers[k] : more[k - covers.size()];
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < count_; ++i) {
-            const SDL_Rect& p = pieces_[i];
-            const SDL_Rect in = intersect(p, c);
-            if (empty(in)) {
-                if (n == cap) return fail(r);
-                next[n++] = p;
-                continue;
-            }
-            const std::array<SDL_Rect, 4> rest{
-                SDL_Rect{p.x, p.y, p.w, in.y - p.y},                           // above
-                SDL_Rect{p.x, in.y + in.h, p.w, p.y + p.h - (in.y + in.h)},    // below
-                SDL_Rect{p.x, in.y, in.x - p.x, in.h},                         // left
-                SDL_Rect{in.x + in.w, in.y, p.x + p.w - (in.x + in.w), in.h}}; // right
-            for (const SDL_Rect& s : rest) {
-                if (empty(s)) continue;
-                if (n == cap) return fail(r);
-                next[n++] = s;
-            }
-        }
-        count_ = n;
-        std::copy_n(next.begin(), n, pieces_.begin());
-    }
-    whole_ = false;
-    return {pieces_.data(), count_};
-}
-
-std::span<const SDL_Rect> uncovered_parts::fail(const SDL_Rect& r) {
-    pieces_[0] = r;
-    count_ = 1;
-    whole_ = true;
-    return {pieces_.data(), 1};
-}
-
-bool covered(const SDL_Rect& r, std::span<const SDL_Rect> covers) {
-    uncovered_parts parts;
-    return parts.of(r, covers).empty();
 }
 
 draw_queue::draw_queue(int min_band_cover) : min_band_cover_(min_band_cover) {
@@ -333,35 +120,6 @@ void draw_queue::geometry(std::span<const SDL_Vertex> vertices, std::span<const 
     }
     o.bounds = outer_pixels(x1, y1, x2, y2);
     add(o);
-}
-
-// From the last draw back: a draw is hidden when what it may touch lies
-// wholly under opaque draws that come after it.
-void draw_queue::mark_hidden() {
-    covers_.clear();
-    band_covers_.clear();
-    hidden_ = 0;
-    for (auto it = ops_.rbegin(); it != ops_.rend(); ++it) {
-        op& o = *it;
-        const SDL_Rect seen = intersect(o.bounds, o.clip);
-        o.hidden = parts_.of(seen, covers_, band_covers_).empty();
-        if (o.hidden) {
-            ++hidden_;
-            continue;
-        }
-        o.later_covers = covers_.size();
-        o.later_band_covers = band_covers_.size();
-        const SDL_Rect cover = intersect(o.cover, o.clip);
-        if (!empty(cover) && covers_.size() < max_covers) covers_.push_back(cover);
-        // A copy whose texture is made only now may be given other bands
-        // then: only those known already count.
-        if (o.what != kind::copy || !o.copy.texture || !banded(o.copy)) continue;
-        band_covers(o.copy, [&](const SDL_Rect& r) {
-            const SDL_Rect column = intersect(r, o.clip);
-            if (column.w * column.h >= min_band_cover_ && band_covers_.size() < max_band_covers)
-                band_covers_.push_back(column);
-        });
-    }
 }
 
 void draw_queue::flush(SDL_Renderer* renderer, turned_copies* turned, image_cache* images) {

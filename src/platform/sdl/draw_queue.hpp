@@ -7,6 +7,9 @@
 //
 // The queue owns no texture: every texture it names must live until the
 // next flush().
+//
+// draw_queue.cpp keeps and draws the queue; hidden_draws.cpp finds what
+// later draws hide, with uncovered_parts.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -15,6 +18,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/row_bands.hpp"
+#include "platform/sdl/uncovered_parts.hpp"
 
 namespace sky {
 
@@ -24,30 +28,6 @@ struct sprite_info;
 
 // SDL_RenderSetClipRect, when the clip changes.
 void set_renderer_clip(SDL_Renderer* renderer, const SDL_Rect* clip);
-
-// The parts of a rectangle that none of some covers reach, as rectangles
-// that do not overlap. Past `cap` parts it gives up and answers the whole
-// rectangle, which only costs drawing what could have been skipped.
-class uncovered_parts {
-  public:
-    static constexpr std::size_t cap = 64;
-    // What no rectangle of `covers` nor of `more` reaches; valid until the
-    // next call.
-    std::span<const SDL_Rect> of(const SDL_Rect& r, std::span<const SDL_Rect> covers,
-                                 std::span<const SDL_Rect> more = {});
-    // The last answer was the whole rectangle for want of room.
-    bool gave_up() const { return whole_; }
-
-  private:
-    std::span<const SDL_Rect> fail(const SDL_Rect& r);
-    std::array<SDL_Rect, cap> pieces_{};
-    std::size_t count_ = 0;
-    bool whole_ = false;
-};
-
-// True when `r` lies wholly within the union of `covers`. Gives up (false)
-// rather than grow without bound on many small covers.
-bool covered(const SDL_Rect& r, std::span<const SDL_Rect> covers);
 
 // A copy of part of a texture, placed as SDL_RenderCopyExF places it.
 struct texture_copy {

@@ -12,6 +12,10 @@
 // picture still being rasterised when it is first drawn is waited for, so
 // no frame ever lacks one. After a change of scale the old texture is drawn
 // until the new one is made.
+//
+// image_cache.cpp finds and queues the pictures, image_workers.cpp runs the
+// threads, image_picture.cpp says what each picture is (blank, opaque or in
+// row bands) and image_textures.cpp makes and lets go of the textures.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The page's side of the web backend (library.js): the canvas, the images,
+// The page's side of the web backend (library_*.js): the canvas, the images,
 // the text, the sound and local storage, called straight from C++.
 #include <cstdint>
 

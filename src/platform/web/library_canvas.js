@@ -1,11 +1,13 @@
-// The page's half of the web backend: canvas 2D drawing, SVG rasters, text in
-// the game's web font, pointer and key events, WebAudio and local storage.
-// The page (web/page.js) has loaded the font and the art's text before the
-// program starts; the images (`skyArt`, by name) are still being read then.
+// The page's half of the web backend, its canvas: canvas 2D drawing, SVG
+// rasters and text in the game's web font. The page (web/page.js) has loaded
+// the font and the art's text before the program starts; the images
+// (`skyArt`, by name) are still being read then.
 // Until all are read (`skyArtDone`), a frame's drawing is kept and done at
 // its end once every image it drew is read, and no new frame runs while one
 // waits: the first frame needs only its own images, and no frame is ever
 // shown with an image missing.
+// SKY, defined here, holds the state of every part of the backend: the
+// sound's too (library_audio.js).
 mergeInto(LibraryManager.library, {
   $SKY: {
     canvas: null,
@@ -129,6 +131,7 @@ mergeInto(LibraryManager.library, {
       });
     },
   },
+
 
   sky_canvas_size__deps: ['$SKY'],
   sky_canvas_size: function (w, h) {
@@ -334,189 +337,5 @@ mergeInto(LibraryManager.library, {
     SKY.reader.drawImage(SKY.canvas, x, y, 1, 1, 0, 0, 1, 1);
     var d = SKY.reader.getImageData(0, 0, 1, 1).data;
     return (d[0] << 16) | (d[1] << 8) | d[2];
-  },
-
-  sky_audio_rate__deps: ['$SKY'],
-  sky_audio_rate: function () {
-    // The effects are made at a rate of our own, before any context: a
-    // browser lets one be made or resumed only in a gesture, and plays a
-    // buffer of another rate resampled.
-    var A = window.AudioContext || window.webkitAudioContext;
-    if (!A || typeof AudioBuffer !== 'function') return 0;
-    SKY.rate = 48000;
-    return SKY.rate;
-  },
-
-  sky_audio_add__deps: ['$SKY'],
-  sky_audio_add: function (name, samples, count) {
-    SKY.context();
-    if (!SKY.rate || count <= 0) return -1;
-    var buf;
-    try {
-      buf = new AudioBuffer({ length: count, numberOfChannels: 1, sampleRate: SKY.rate });
-    } catch (e) {
-      return -1;
-    }
-    var ch = buf.getChannelData(0);
-    var p = samples >> 1;
-    for (var i = 0; i < count; i++) ch[i] = HEAP16[p + i] / 32768;
-    SKY.sounds.push(buf);
-    return SKY.sounds.length - 1;
-  },
-
-  sky_audio_play__deps: ['$SKY'],
-  sky_audio_play: function (id) {
-    var a = SKY.audio;
-    // Until a gesture unlocks it, the page may not sound.
-    if (!a || a.state !== 'running' || !SKY.sounds[id]) return;
-    var s = a.createBufferSource();
-    s.buffer = SKY.sounds[id];
-    s.connect(a.destination);
-    s.start();
-  },
-
-  sky_storage_load: function (key, limit, tooLarge) {
-    var text = null;
-    try {
-      text = window.localStorage.getItem(UTF8ToString(key));
-    } catch (e) {
-      text = null;
-    }
-    if (text === null) return 0;
-    // Each UTF-16 unit is at least one byte: a long text is refused uncounted.
-    if (text.length > limit || lengthBytesUTF8(text) > limit) {
-      HEAP32[tooLarge >> 2] = 1;
-      return 0;
-    }
-    var size = lengthBytesUTF8(text) + 1;
-    var p = _malloc(size);
-    stringToUTF8(text, p, size);
-    return p;
-  },
-
-  sky_storage_save: function (key, text) {
-    try {
-      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
-      return 1;
-    } catch (e) {
-      return 0;
-    }
-  },
-
-  sky_console_warn: function (text) {
-    console.warn(UTF8ToString(text));
-  },
-
-  sky_game_ended: function (status) {
-    if (window.skyEnded) window.skyEnded(status);
-  },
-
-  sky_input_start__deps: ['$SKY'],
-  sky_input_start: function () {
-    SKY.context();
-    var c = SKY.canvas;
-    var firstTouch = true;
-    function pixels(e) {
-      var r = c.getBoundingClientRect();
-      return [((e.clientX - r.left) * c.width) / r.width, ((e.clientY - r.top) * c.height) / r.height];
-    }
-    // Sound starts only in an event that browsers count as a gesture (a
-    // touch's end, a click, a key, a mouse button); asked at any other, they
-    // only log a warning. One that refuses is asked again at the next, until
-    // the context runs.
-    function unlock() {
-      var a = SKY.audio;
-      if (!SKY.rate || (a && a.state === 'running')) return;
-      if (!a) {
-        var A = window.AudioContext || window.webkitAudioContext;
-        try {
-          a = SKY.audio = new A();
-        } catch (e) {
-          SKY.rate = 0;
-          return;
-        }
-      }
-      if (a.state !== 'running') a.resume().catch(function () {});
-    }
-    ['pointerup', 'touchend', 'click'].forEach(function (t) {
-      window.addEventListener(t, unlock, true);
-    });
-    window.addEventListener('pointerdown', function (e) {
-      if (e.pointerType === 'mouse') unlock();
-    }, true);
-    function send(kind, e) {
-      var p = pixels(e);
-      var id = e.pointerType === 'mouse' ? -1 : e.pointerId;
-      Module._sky_web_pointer(kind, id, p[0], p[1]);
-    }
-    c.addEventListener('pointerdown', function (e) {
-      e.preventDefault();
-      if (e.pointerType === 'mouse' && e.button !== 0) return;
-      if (e.pointerType !== 'mouse' && firstTouch) {
-        firstTouch = false;
-        var d = document.documentElement;
-        if (!document.fullscreenElement && d.requestFullscreen) {
-          d.requestFullscreen({ navigationUI: 'hide' })
-            .then(function () {
-              if (screen.orientation && screen.orientation.lock)
-                return screen.orientation.lock('portrait');
-            })
-            .catch(function () {});
-        }
-      }
-      try {
-        c.setPointerCapture(e.pointerId);
-      } catch (err) {}
-      send(0, e);
-    });
-    c.addEventListener('pointermove', function (e) {
-      send(1, e);
-    });
-    function up(e) {
-      if (e.pointerType === 'mouse' && e.button !== 0 && e.type === 'pointerup') return;
-      send(2, e);
-    }
-    c.addEventListener('pointerup', up);
-    c.addEventListener('pointercancel', up);
-    // touch-action: none keeps the browser's pans and zooms off the canvas;
-    // these take the rest: menus, double-click zoom, Safari's pinch.
-    ['gesturestart', 'dblclick', 'contextmenu'].forEach(function (t) {
-      c.addEventListener(t, function (e) { e.preventDefault(); }, { passive: false });
-    });
-    function keyCode(e) {
-      if (e.code && e.code.length === 4 && e.code.indexOf('Key') === 0) return e.code.charCodeAt(3) - 65;
-      if (e.code === 'Space') return 26;
-      if (e.code === 'Backspace') return 27;
-      return -1;
-    }
-    window.addEventListener('keydown', function (e) {
-      var k = keyCode(e);
-      if (k < 0 || e.ctrlKey || e.metaKey || e.altKey) return;
-      e.preventDefault();
-      unlock();
-      if (!e.repeat) Module._sky_web_key(k, 1);
-    });
-    window.addEventListener('keyup', function (e) {
-      var k = keyCode(e);
-      if (k >= 0) Module._sky_web_key(k, 0);
-    });
-    document.addEventListener('visibilitychange', function () {
-      Module._sky_web_visible(document.hidden ? 0 : 1);
-      // A phone's game ends by switching away or swiping the tab off: keep
-      // what quitting would keep, now, while the page may still run.
-      if (document.hidden) Module._sky_web_leaving();
-    });
-    window.addEventListener('pagehide', function () {
-      Module._sky_web_leaving();
-    });
-    window.addEventListener('storage', function (e) {
-      // Another tab saved: the title shows what is stored now.
-      if (e.key === null || e.key.indexOf('skyzupo/') === 0) Module._sky_web_stored_elsewhere();
-    });
-    window.addEventListener('blur', function () {
-      // Lets go of held keys and fingers whose releases will not come.
-      Module._sky_web_visible(0);
-      if (!document.hidden) Module._sky_web_visible(1);
-    });
   },
 });
