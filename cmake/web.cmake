@@ -11,6 +11,18 @@ file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS
   src/screens/*.cpp src/modes/*.cpp src/effects/*.cpp assets/*.cpp)
 add_library(skyzupo_core STATIC ${WEB_CORE_SOURCES})
 target_include_directories(skyzupo_core PUBLIC src ${CMAKE_CURRENT_SOURCE_DIR})
+# Numbers to text and back: {fmt}, header-only, and fast_float, two more
+# Debian packages shown to the compiler by their own folders alone.
+set(NUMBER_HEADERS "${CMAKE_BINARY_DIR}/number-include")
+file(MAKE_DIRECTORY "${NUMBER_HEADERS}")
+foreach(dir fmt fast_float)
+  if(NOT EXISTS "/usr/include/${dir}")
+    message(FATAL_ERROR "/usr/include/${dir} is missing: install libfmt-dev and libfast-float-dev")
+  endif()
+  file(CREATE_LINK "/usr/include/${dir}" "${NUMBER_HEADERS}/${dir}" SYMBOLIC)
+endforeach()
+target_include_directories(skyzupo_core SYSTEM PRIVATE "${NUMBER_HEADERS}")
+target_compile_definitions(skyzupo_core PRIVATE FMT_HEADER_ONLY=1)
 
 # The trace and the command line use two header-only Debian packages; only
 # their own folders are shown to the compiler, never the host's C library.

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
-  nlohmann-json3-dev libcli11-dev fonts-comfortaa
+  nlohmann-json3-dev libcli11-dev libfmt-dev libfast-float-dev fonts-comfortaa
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev python3
   desktop-file-utils appstream man-db

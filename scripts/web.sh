@@ -12,7 +12,7 @@ jobs=${JOBS:-$(nproc)}
 test=false
 [ "${1:-}" = "--test" ] && test=true
 
-scripts/deps.sh emscripten woff2 python3 cmake make fonts-comfortaa nlohmann-json3-dev libcli11-dev librsvg2-bin
+scripts/deps.sh emscripten woff2 python3 cmake make fonts-comfortaa nlohmann-json3-dev libcli11-dev libfmt-dev libfast-float-dev librsvg2-bin
 # Emscripten's optimiser needs acorn, which Debian keeps where this node does not look.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <nlohmann/json.hpp>
+
+#include "platform/runtime/decimal.hpp"
 
 namespace sky {
 
@@ -110,10 +111,51 @@ void json_line::any_number(double v) {
         if (static_cast<double>(whole) == v) return integer(whole);
     }
     separate();
-    // The JSON library's own shortest round-trip form, so every number reads
-    // as it did when the trace was a JSON tree.
-    char* at = room(64);
-    size_ += static_cast<std::size_t>(nlohmann::detail::to_chars(at, at + 64, v) - at);
+    // The shortest digits that read back, laid out as the trace has always
+    // printed them: plainly from 1e-4 up to 1e15 ("0.0001", "12.5"), with a
+    // point when whole, else with an exponent of two digits or more ("1e-05").
+    char* const start = room(32);
+    char* at = start;
+    if (std::signbit(v)) *at++ = '-';
+    const shortest_decimal s = shortest_digits(v);
+    const int k = s.count, n = s.point;
+    const auto copy = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            *at++ = s.digits[i];
+    };
+    const auto zeros = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            *at++ = '0';
+    };
+    if (k <= n && n <= 15) {
+        copy(0, k);
+        zeros(n - k);
+        *at++ = '.';
+        *at++ = '0';
+    } else if (0 < n && n <= 15) {
+        copy(0, n);
+        *at++ = '.';
+        copy(n, k);
+    } else if (-4 < n && n <= 0) {
+        *at++ = '0';
+        *at++ = '.';
+        zeros(-n);
+        copy(0, k);
+    } else {
+        copy(0, 1);
+        if (k > 1) {
+            *at++ = '.';
+            copy(1, k);
+        }
+        const int e = n - 1;
+        *at++ = 'e';
+        *at++ = e < 0 ? '-' : '+';
+        const int power = e < 0 ? -e : e;
+        if (power >= 100) *at++ = static_cast<char>('0' + power / 100);
+        *at++ = static_cast<char>('0' + power / 10 % 10);
+        *at++ = static_cast<char>('0' + power % 10);
+    }
+    size_ += static_cast<std::size_t>(at - start);
 }
 
 void json_line::string(std::string_view s) {

@@ -14,6 +14,9 @@ void bonus_button_destroy(world& w, int n);
 void bonus_button_draw(world& w, canvas& c, const entity& e, int n);
 // The press branch of button n: bonus_presses.cpp.
 void bonus_press(world& w, entity& e, int n);
+// Turns off what switch n cannot be combined with (bonus_exclusions);
+// bonus_from_file for the menu's build in two-player mode.
+void drop_excluded(world& w, int n);
 // bt04's alarm that puts the record-reset light out.
 inline constexpr int reset_light_alarm = 0;
 void bonus_reset_alarm(world& w);

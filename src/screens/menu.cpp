@@ -38,11 +38,7 @@ void menu::create(world& w) {
     w.create<btstart>(240, 715);
     // Start-up brings two-player mode back from the file with the spare life
     // on; the two do not combine, nor does the ghost.
-    game_state& g = gs(w);
-    if (eq(g.bonusp2, 1)) {
-        g.bonusghost = 0;
-        g.bonusextralife = 0;
-    }
+    if (eq(gs(w).bonusp2, 1)) drop_excluded(w, bonus_from_file);
 }
 
 void menu::destroy(world& w) {

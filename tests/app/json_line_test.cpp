@@ -2,13 +2,18 @@
 // them, read back to the same values, and commas in the right places.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/json_line.hpp"
+#include "platform/runtime/decimal.hpp"
 
 namespace sky {
 namespace {
@@ -37,6 +42,27 @@ TEST(json_line, numbers_print_as_the_library_prints_them_and_read_back) {
                          {9e15, "9e+15"},
                          {8.9e15, "8900000000000000"},
                          {1e300, "1e+300"},
+                         // What the trace has always printed for the hard ones.
+                         {0.1, "0.1"},
+                         {1.0 / 3, "0.3333333333333333"},
+                         {-2.0 / 3, "-0.6666666666666666"},
+                         {0.00012, "0.00012"},
+                         {1.5e-5, "1.5e-05"},
+                         {5e-324, "5e-324"},
+                         {-5e-324, "-5e-324"},
+                         {2.2250738585072014e-308, "2.2250738585072014e-308"},
+                         {1e-100, "1e-100"},
+                         {123456.789, "123456.789"},
+                         {4.35e15 + 0.5, "4.3500000000000005e+15"},
+                         {1e15 + 0.5, "1.0000000000000005e+15"},
+                         {1e15 + 0.125, "1.0000000000000001e+15"},
+                         {999999999999999.9, "999999999999999.9"},
+                         {123456789012.0, "123456789012"},
+                         {1e21, "1e+21"},
+                         {-1e21, "-1e+21"},
+                         {0x1p63, "9.223372036854776e+18"},
+                         {0x1p70, "1.1805916207174113e+21"},
+                         {1.7976931348623157e308, "1.7976931348623157e+308"},
                          {inf, "null"},
                          {-inf, "null"},
                          {std::nan(""), "null"}};
@@ -47,6 +73,33 @@ TEST(json_line, numbers_print_as_the_library_prints_them_and_read_back) {
         const std::string text = one_number(v);
         EXPECT_EQ(text, nlohmann::json(v).dump()) << v;
         EXPECT_EQ(nlohmann::json::parse(text).get<double>(), v) << text;
+    }
+}
+
+// Every finite double, printed, reads back to the same bits.
+TEST(json_line, every_number_reads_back_exactly) {
+    std::mt19937_64 gen(7);
+    for (int i = 0; i < 200'000; ++i) {
+        const std::uint64_t bits = gen();
+        double v = 0;
+        switch (i % 3) {
+        case 0: // any double at all
+            v = std::bit_cast<double>(bits);
+            break;
+        case 1: // a game's kind of number: a ratio of small ones
+            v = static_cast<double>(static_cast<std::int64_t>(bits % 200'001) - 100'000) /
+                static_cast<double>(1 + gen() % 1000);
+            break;
+        default: // every magnitude, with all 53 bits of precision
+            v = std::ldexp(static_cast<double>(bits >> 11), static_cast<int>(gen() % 140) - 90);
+            break;
+        }
+        if (!std::isfinite(v)) continue;
+        const std::string text = one_number(v);
+        const std::optional<double> back = parse_decimal(text);
+        ASSERT_TRUE(back) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*back), std::bit_cast<std::uint64_t>(v + 0.0))
+            << std::hexfloat << v << " printed " << text;
     }
 }
 

@@ -61,6 +61,7 @@ struct exclusion_case {
     std::vector<int> flashes;     // on these buttons, in this order
     bool counters_reset;          // win counters to 0 and the three keys written
     int clicks;
+    bool ghost_cleared; // the recorded ghost run is gone
 };
 
 TEST(bonus_menu, each_switch_turns_off_what_it_cannot_combine_with_in_order) {
@@ -72,27 +73,29 @@ TEST(bonus_menu, each_switch_turns_off_what_it_cannot_combine_with_in_order) {
         return out;
     };
     const std::vector<exclusion_case> cases{
-        {"spare life", 1, {p2, ghost}, {p2, ghost}, {11, 7}, true, 1},
-        {"five minutes", 2, {p2, ghost}, {p2, ghost}, {11, 7}, false, 1},
-        {"colours", 5, {p2, ghost}, {p2}, {11}, true, 2},
+        {"spare life", 1, {p2, ghost}, {p2, ghost}, {11, 7}, true, 1, false},
+        {"five minutes", 2, {p2, ghost}, {p2, ghost}, {11, 7}, false, 1, false},
+        {"colours", 5, {p2, ghost}, {p2}, {11}, true, 2, false},
         {"ghost",
          7,
          without({ghost}),
          {p2, twice, shield, life, five, wide},
          {11, 10, 8, 1, 2, 9},
          true,
-         1},
-        {"shield", 8, {p2, ghost, twice}, {p2, ghost}, {11, 7}, false, 1},
-        {"wide gaps", 9, {p2, ghost}, {ghost}, {7}, false, 1},
-        {"double points", 10, {p2, ghost, shield}, {p2, ghost}, {11, 7}, false, 1},
+         1,
+         true},
+        {"shield", 8, {p2, ghost, twice}, {p2, ghost}, {11, 7}, false, 1, false},
+        {"wide gaps", 9, {p2, ghost}, {ghost}, {7}, false, 1, false},
+        {"double points", 10, {p2, ghost, shield}, {p2, ghost}, {11, 7}, false, 1, false},
         {"two players",
          11,
          without({p2}),
          {colours, twice, ghost, life, shield, five},
          {5, 10, 7, 1, 8, 2},
          false,
-         2},
-        {"trajectories exclude nothing", 6, without({trail}), {}, {}, false, 1},
+         2,
+         true},
+        {"trajectories exclude nothing", 6, without({trail}), {}, {}, false, 1, false},
     };
     for (const exclusion_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,6 +109,8 @@ TEST(bonus_menu, each_switch_turns_off_what_it_cannot_combine_with_in_order) {
         g.player1vitorias = 3;
         g.player2vitorias = 4;
         g.cred = 10;
+        g.padrao1tmax = 40;
+        g.padrao2recorde = 6;
         const std::size_t writes_before = h.writes.size();
         const std::size_t sounds_before = h.sounds.size();
         press_button(h, c.button);
@@ -134,6 +139,8 @@ TEST(bonus_menu, each_switch_turns_off_what_it_cannot_combine_with_in_order) {
             EXPECT_EQ(g.player1vitorias, 3);
             EXPECT_EQ(g.player2vitorias, 4);
         }
+        EXPECT_EQ(g.padrao1tmax, c.ghost_cleared ? 0 : 40);
+        EXPECT_EQ(g.padrao2recorde, c.ghost_cleared ? 0 : 6);
         const bool colours_dropped =
             std::find(c.off_after.begin(), c.off_after.end(), colours) != c.off_after.end();
         if (colours_dropped) {
