@@ -26,6 +26,10 @@ TEST(motion, friction_then_gravity_then_position) {
         {"flap apex", 0, -12, 0.8, 0, 15, 500, 400 - 84, 0, 0},
         {"flap falls", 0, -12, 0.8, 0, 16, 500, 400 - 84 + 0.8, 0, 0.8},
         {"wall at 6 left", -6, 0, 0, 0, 50, 500 - 300, 400, -6, 0},
+        // both: friction takes 1 off the speed of 10, then gravity adds 1 down
+        {"friction before gravity", 10, 0, 1, 1, 1, 509, 401, 9, 1},
+        // friction would stop a body at rest, but gravity comes after it
+        {"resting under friction still falls", 0, 0, 0.8, 2, 3, 500, 400 + 3 * 0.8, 0, 0.8},
     };
     for (const auto& c : cases) {
         bare_world bw;
