@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include "modes/split_screen.hpp"
 #include "platform/runtime/world_host.hpp"
 #include "sdl_fixture.hpp"
 
@@ -381,9 +382,12 @@ TEST(sdl_views, a_landscape_surface_turns_the_split_screen_upright) {
     world w{table, services{}, nullptr, nullptr, rng(1)};
     world_host(w).set_canvas_backend(p->canvas());
     auto& vs = w.views();
+    lay_out_views(vs); // the game's own layout, turned on as a match does
     vs.enabled = true;
-    vs.views[0] = view{{12, 0, 480, 800}, {0, 400, 480, 288}, 90, true};
-    vs.views[1] = view{{-12, 0, 480, 800}, {0, 112, 480, 288}, 90, true};
+    for (view& v : vs.views) {
+        v.visible = true;
+        v.angle = 90;
+    }
     w.create<backdrop>(0, 0);
     w.create<arrow_kind>(300, 100);
     world_host(w).advance();
@@ -408,6 +412,20 @@ TEST(sdl_views, a_landscape_surface_turns_the_split_screen_upright) {
     // Player one's view on the left of the seam, player two's on the right.
     EXPECT_LT(turned.to_pixels(view_to_screen(vs.views[0], {240, 400})).x, 500);
     EXPECT_GT(turned.to_pixels(view_to_screen(vs.views[1], {240, 400})).x, 500);
+    // Each view's divider (x 489..491 in view 0, -12..-10 in view 1) lies in
+    // its own view, its outer edge on the seam in the window's middle: 3 units
+    // at the views' 0.6, shown at 1.25.
+    const struct {
+        int index;
+        double outer, inner, side;
+    } dividers[] = {{0, 492, 489, -1}, {1, -12, -9, 1}};
+    for (const auto& d : dividers) {
+        const view& v = vs.views[static_cast<std::size_t>(d.index)];
+        const point outer = turned.to_pixels(view_to_screen(v, {d.outer, 400}));
+        const point inner = turned.to_pixels(view_to_screen(v, {d.inner, 400}));
+        EXPECT_NEAR(outer.x, 500, 1e-9) << "view " << d.index;
+        EXPECT_NEAR(inner.x, 500 + d.side * 3 * 0.6 * 1.25, 1e-9) << "view " << d.index;
+    }
 }
 
 } // namespace
