@@ -199,6 +199,27 @@ TEST(bonus_menu, switching_off) {
     EXPECT_TRUE(h.sounds.empty());
 }
 
+TEST(bonus_menu, the_refusal_flash_is_opaque_five_draws_fades_over_ten_and_goes_at_the_16th) {
+    game_harness h(1, unlocked);
+    show_title(h);
+    h.host().record_draws(true);
+    h.w().create<nooo>(bonus_cells[4].x, bonus_cells[4].y);
+    std::vector<double> opacities;
+    for (int f = 0; f < 20; ++f) {
+        h.frame();
+        for (const auto& d : draws_of<image_op>(h, "nooo"))
+            opacities.push_back(d.alpha);
+        if (f == 14) {
+            EXPECT_EQ(h.count<nooo>(), 1) << "still there after its last, clear draw";
+        }
+    }
+    const std::vector<double> want{1, 1, 1, 1, 1, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1, 0};
+    ASSERT_EQ(opacities.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k)
+        EXPECT_NEAR(opacities[k], want[k], 1e-9) << "draw " << k + 1;
+    EXPECT_EQ(h.count<nooo>(), 0);
+}
+
 TEST(bonus_menu, the_two_player_mode_from_the_file_drops_the_spare_life_and_the_ghost) {
     game_harness h(1, {{"bonus2pativv", 1}});
     h.g().bonusghost = 1;
