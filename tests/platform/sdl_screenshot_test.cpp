@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "modes/split_screen.hpp"
 #include "platform/runtime/world_host.hpp"
 #include "sdl_fixture.hpp"
@@ -247,23 +249,31 @@ TEST(sdl_screen, ring_burst_shows_above_everything_then_fades_out) {
     auto& p = screen.p;
     world& w = screen.w;
     w.create<backdrop>(0, 0);
-    w.create<block>(240, 400); // the ring lies over this block
+    w.create<block>(240, 400).depth = -1000; // drawn after every other entity
     w.ring_burst(240, 400);
 
-    auto white_pixels = [&] {
-        int n = 0;
-        for (int y = 370; y < 430; ++y)
-            for (int x = 210; x < 270; ++x)
-                if (near(pixel_at(*p, x, y), white, 60)) ++n;
-        return n;
+    // White over the red block shows in green: the ring's opacity where it
+    // is most opaque, inside the block.
+    auto ring_strength = [&] {
+        int most = 0;
+        for (int y = 381; y < 420; ++y)
+            for (int x = 221; x < 260; ++x)
+                most = std::max(most, static_cast<int>(pixel_at(*p, x, y).g));
+        return most;
     };
     world_host(w).advance();
-    const int first = white_pixels();
-    EXPECT_GT(first, 20) << "no ring on its first frame";
+    EXPECT_GT(ring_strength(), 240) << "no ring over the last-drawn block on its first frame";
     EXPECT_TRUE(near(pixel_at(*p, 240, 400), {255, 0, 0})) << "the ring is a ring, not a disc";
-    for (int i = 0; i < 10; ++i)
+    int before = ring_strength();
+    for (int i = 1; i < 12; ++i) {
         world_host(w).advance();
-    EXPECT_EQ(white_pixels(), 0) << "the ring never went away";
+        const int now = ring_strength();
+        if (before > 0) {
+            EXPECT_LT(now, before) << "frame " << i + 1 << ": the ring must fade";
+        }
+        before = now;
+    }
+    EXPECT_EQ(before, 0) << "the ring never went away";
 }
 
 // A red block under a white one twice its size, or alone.
