@@ -188,8 +188,23 @@ TEST_F(ghost_run, a_longer_game_keeps_the_replayed_gaps_and_adds_its_own) {
     int ghost_crash = -1;
     std::vector<std::string> marks;
     bool z_flapped_after_marker = false;
+    double ghost_x = 0, ghost_y = 0; // where it was the frame before
     const game_log b = play(parked_until(480), [&](int f) {
-        if (ghost_crash < 0 && !h.first<ai>()) ghost_crash = f;
+        if (ghost_crash < 0 && !h.first<ai>()) {
+            ghost_crash = f;
+            // It dies on the floor tile's top (y 690) as its box first
+            // reaches it, with its spark there.
+            EXPECT_LE(ghost_y + 18, 690) << "the frame before, clear of the floor";
+            const spark* s = h.first<spark>();
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->x, ghost_x);
+            EXPECT_GT(s->y + 18, 690) << "its box reaches the floor";
+            EXPECT_LT(s->y - 18, 690) << "and is not yet through it";
+        }
+        if (const ai* a = h.first<ai>()) {
+            ghost_x = a->x;
+            ghost_y = a->y;
+        }
         if (f == 0 || (ghost_crash < 0 && f < 5)) {
             const entity* newest = nullptr;
             for (entity* e : h.w().everything())
