@@ -299,6 +299,30 @@ TEST_F(ghost_run, two_fingers_in_one_frame_record_one_flap) {
     EXPECT_EQ(h.g().padrao1t.get(2), 16);
 }
 
+// The same rule seen from the replay: a game flown with two fingers landing
+// at every tap is flown again by its ghost frame for frame, never stalled.
+TEST_F(ghost_run, a_game_tapped_with_two_fingers_at_once_is_flown_again_frame_for_frame) {
+    const pilot two_fingers = [](game_harness& g, int f) {
+        touch_point& second = g.w().input().touch[1];
+        const bool tap = follow_gaps(g, f);
+        second.pressed = tap;
+        second.held = tap;
+        second.screen_x = 100;
+        second.screen_y = 300;
+        return tap;
+    };
+    const game_log first = play(two_fingers);
+    ASSERT_GT(h.g().padrao2tmax, 5) << "the first game should flap a while";
+    const int crash = static_cast<int>(first.player_y.size());
+    const game_log second = play(hover_low);
+    const int until = std::min(crash, second.spark_frame + 1);
+    ASSERT_GT(until, 20);
+    for (int f = 0; f < until; ++f) {
+        ASSERT_TRUE(second.ghost[f].has_value()) << "frame " << f;
+        EXPECT_EQ(*second.ghost[f], first.player_y[f]) << "frame " << f;
+    }
+}
+
 TEST_F(ghost_run, the_ghost_is_drawn_at_half_opacity_with_the_stored_score) {
     play(follow_gaps);
     h.g().padrao2recorde = 7;
