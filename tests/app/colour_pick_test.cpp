@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "app/windowed.hpp"
 #include "core/game.hpp"
@@ -61,13 +62,31 @@ void expect_near(const colour& got, const colour& want) {
     EXPECT_NEAR(got.b, want.b, tolerance);
 }
 
-// Two swatches of clearly different colours, held one after the other.
+// Two swatches of clearly different colours, held one after the other, each
+// for three frames: every held frame picks, the first one included.
 struct pick {
     double x, y;
     int held_from; // frame
 };
 const pick picks[] = {{300, 200, 20}, {420, 260, 40}};
+constexpr int held_frames = 3;
 constexpr int frames_to_run = 50;
+
+// The pick each held frame should show, in order.
+std::vector<const pick*> held_picks() {
+    std::vector<const pick*> out;
+    for (const pick& p : picks)
+        for (int f = 0; f < held_frames; ++f)
+            out.push_back(&p);
+    return out;
+}
+
+// The pick held in frame `f`, if any.
+const pick* held_in(std::int64_t f) {
+    for (const pick& p : picks)
+        if (f >= p.held_from && f < p.held_from + held_frames) return &p;
+    return nullptr;
+}
 
 class colour_pick : public ::testing::Test {
   protected:
@@ -81,13 +100,13 @@ class colour_pick : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // The colour in the trace once each pick has been held for a few frames.
+    // The colour in the trace in every frame a pick is held.
     std::vector<colour> headless_picks(const std::string& window) {
         std::ofstream script(dir_ / "pick.txt");
         script << "5 tap " << open_x << " " << open_y << "\n";
         for (const pick& p : picks)
             script << p.held_from << " press " << p.x << " " << p.y << "\n"
-                   << p.held_from + 3 << " release\n";
+                   << p.held_from + held_frames << " release\n";
         script.close();
         const fs::path trace = dir_ / "t.jsonl";
         const std::string cmd = std::string(SKYZUPO_BINARY) + " --headless --frames " +
@@ -100,10 +119,9 @@ class colour_pick : public ::testing::Test {
         std::string line;
         while (std::getline(in, line)) {
             const auto j = nlohmann::json::parse(line);
-            for (const pick& p : picks)
-                if (j["frame"] == p.held_from + 2)
-                    out.push_back({j["state"]["cred"].get<int>(), j["state"]["cgreen"].get<int>(),
-                                   j["state"]["cblue"].get<int>()});
+            if (held_in(j["frame"].get<std::int64_t>()))
+                out.push_back({j["state"]["cred"].get<int>(), j["state"]["cgreen"].get<int>(),
+                               j["state"]["cblue"].get<int>()});
         }
         return out;
     }
@@ -115,9 +133,11 @@ TEST_F(colour_pick, a_headless_run_picks_the_colour_under_the_finger) {
     for (const std::string window : {"480x800", "1080x1800"}) {
         SCOPED_TRACE(window);
         const std::vector<colour> got = headless_picks(window);
-        ASSERT_EQ(got.size(), std::size(picks));
+        const std::vector<const pick*> held = held_picks();
+        ASSERT_EQ(got.size(), held.size());
         for (std::size_t i = 0; i < got.size(); ++i) {
-            const colour want = swatch_under(picks[i].x, picks[i].y);
+            SCOPED_TRACE("held frame " + std::to_string(i % held_frames + 1));
+            const colour want = swatch_under(held[i]->x, held[i]->y);
             ASSERT_GE(want.r, 0) << "no swatch under the pick";
             expect_near(got[i], want);
         }
@@ -147,25 +167,27 @@ TEST_F(colour_pick, a_window_picks_the_same_colour) {
         if (f == 6) touch(w, open_x, open_y, false);
         for (const pick& p : picks) {
             if (f == p.held_from) touch(w, p.x, p.y, true);
-            if (f == p.held_from + 3) touch(w, p.x, p.y, false);
+            if (f == p.held_from + held_frames) touch(w, p.x, p.y, false);
         }
     };
     o.after_step = [&](world& w) {
-        for (const pick& p : picks)
-            if (w.frame() == p.held_from + 2) {
-                const game_state& g = gs(w);
-                got.push_back({static_cast<int>(g.cred), static_cast<int>(g.cgreen),
-                               static_cast<int>(g.cblue)});
-            }
+        if (held_in(w.frame())) {
+            const game_state& g = gs(w);
+            got.push_back(
+                {static_cast<int>(g.cred), static_cast<int>(g.cgreen), static_cast<int>(g.cblue)});
+        }
     };
     const int status = run_windowed(o, [&](const services& svc) {
         auto game = std::make_shared<game_world>(services{&records, svc.sound, svc.banner}, rng(2));
         return std::shared_ptr<world>(game, &game->get());
     });
     ASSERT_EQ(status, 0);
-    ASSERT_EQ(got.size(), std::size(picks));
-    for (std::size_t i = 0; i < got.size(); ++i)
-        expect_near(got[i], swatch_under(picks[i].x, picks[i].y));
+    const std::vector<const pick*> held = held_picks();
+    ASSERT_EQ(got.size(), held.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE("held frame " + std::to_string(i % held_frames + 1));
+        expect_near(got[i], swatch_under(held[i]->x, held[i]->y));
+    }
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 // from a third finger that restarts the whole game and saves the counters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "binary_fixture.hpp"
 
@@ -16,6 +19,29 @@ bool has_kind(const nlohmann::json& frame, const std::string& kind) {
     for (const auto& e : frame["entities"])
         if (e["kind"] == kind) return true;
     return false;
+}
+
+// Each player's body is drawn in its own view only: as many bodies in the
+// view as that player has, each where one of them is.
+void expect_bodies_in_their_own_views(const nlohmann::json& frame) {
+    const std::vector<std::string> owners[2] = {{"zupo", "zupo_neutro", "zupo_morreu"},
+                                                {"zupop2", "zupo_morreup2"}};
+    for (int v = 0; v < 2; ++v) {
+        std::vector<std::pair<double, double>> bodies;
+        for (const auto& e : frame["entities"])
+            if (std::find(owners[v].begin(), owners[v].end(), e["kind"]) != owners[v].end())
+                bodies.emplace_back(e["x"], e["y"]);
+        int drawn = 0;
+        for (const auto& d : frame["draw"]) {
+            if (d["op"] != "image" || d["name"] != "zupoanim" || d["view"] != v) continue;
+            ++drawn;
+            const std::pair<double, double> at{d["x"], d["y"]};
+            EXPECT_NE(std::find(bodies.begin(), bodies.end(), at), bodies.end())
+                << "frame " << frame["frame"] << ", view " << v << ": a body of the other player";
+        }
+        EXPECT_EQ(drawn, static_cast<int>(bodies.size()))
+            << "frame " << frame["frame"] << ", view " << v;
+    }
 }
 
 TEST_F(headless_run, a_whole_match_on_touch_pads) {
@@ -76,6 +102,8 @@ TEST_F(headless_run, a_whole_match_on_touch_pads) {
             want.push_back({{"section", "save1"}, {"key", "bonus2pativv"}, {"value", 1}});
             EXPECT_EQ(j["storage"], want);
         }
+        // The restart's own frame traces the new game's entities.
+        if (f > 5 && restart_frame < 0) expect_bodies_in_their_own_views(j);
         if (restart_frame >= 0 && f == restart_frame + 1) {
             EXPECT_FALSE(has_kind(j, "zupop2")) << "the whole game started again";
             EXPECT_EQ(j["state"]["bonusp2"], 1);

@@ -219,6 +219,25 @@ TEST_F(challenge, the_colour_panel_holds_the_clock) {
     EXPECT_EQ(h.count<fimdejogo>(), 1);
 }
 
+TEST_F(challenge, under_the_colour_panel_the_clock_stops_and_then_goes_on_from_there) {
+    fly(10);
+    h.g().rframes = 500; // 00:17 left
+    h.host().record_draws(true);
+    h.frame();
+    EXPECT_EQ(shown_clock(), "00:17");
+    EXPECT_EQ(h.g().rframes, 499);
+    h.w().create<bt05a>(0, 0);
+    for (int f = 0; f < 40; ++f) {
+        h.frame();
+        ASSERT_EQ(h.g().rframes, 499) << "frame " << f << " under the panel";
+        ASSERT_EQ(shown_clock(), "") << "frame " << f;
+    }
+    destroy_all<bt05a>(h.w());
+    h.frame();
+    EXPECT_EQ(shown_clock(), "00:17") << "the time the panel stopped it at";
+    EXPECT_EQ(h.g().rframes, 498);
+}
+
 TEST_F(challenge, the_title_shows_the_time_left_between_games) {
     fly(1000);
     crash_and_hold();

@@ -188,8 +188,23 @@ TEST_F(ghost_run, a_longer_game_keeps_the_replayed_gaps_and_adds_its_own) {
     int ghost_crash = -1;
     std::vector<std::string> marks;
     bool z_flapped_after_marker = false;
+    double ghost_x = 0, ghost_y = 0; // where it was the frame before
     const game_log b = play(parked_until(480), [&](int f) {
-        if (ghost_crash < 0 && !h.first<ai>()) ghost_crash = f;
+        if (ghost_crash < 0 && !h.first<ai>()) {
+            ghost_crash = f;
+            // It dies on the floor tile's top (y 690) as its box first
+            // reaches it, with its spark there.
+            EXPECT_LE(ghost_y + 18, 690) << "the frame before, clear of the floor";
+            const spark* s = h.first<spark>();
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->x, ghost_x);
+            EXPECT_GT(s->y + 18, 690) << "its box reaches the floor";
+            EXPECT_LT(s->y - 18, 690) << "and is not yet through it";
+        }
+        if (const ai* a = h.first<ai>()) {
+            ghost_x = a->x;
+            ghost_y = a->y;
+        }
         if (f == 0 || (ghost_crash < 0 && f < 5)) {
             const entity* newest = nullptr;
             for (entity* e : h.w().everything())
@@ -282,6 +297,30 @@ TEST_F(ghost_run, two_fingers_in_one_frame_record_one_flap) {
     h.frame();
     EXPECT_EQ(h.g().padrao1tind, 3);
     EXPECT_EQ(h.g().padrao1t.get(2), 16);
+}
+
+// The same rule seen from the replay: a game flown with two fingers landing
+// at every tap is flown again by its ghost frame for frame, never stalled.
+TEST_F(ghost_run, a_game_tapped_with_two_fingers_at_once_is_flown_again_frame_for_frame) {
+    const pilot two_fingers = [](game_harness& g, int f) {
+        touch_point& second = g.w().input().touch[1];
+        const bool tap = follow_gaps(g, f);
+        second.pressed = tap;
+        second.held = tap;
+        second.screen_x = 100;
+        second.screen_y = 300;
+        return tap;
+    };
+    const game_log first = play(two_fingers);
+    ASSERT_GT(h.g().padrao2tmax, 5) << "the first game should flap a while";
+    const int crash = static_cast<int>(first.player_y.size());
+    const game_log second = play(hover_low);
+    const int until = std::min(crash, second.spark_frame + 1);
+    ASSERT_GT(until, 20);
+    for (int f = 0; f < until; ++f) {
+        ASSERT_TRUE(second.ghost[f].has_value()) << "frame " << f;
+        EXPECT_EQ(*second.ghost[f], first.player_y[f]) << "frame " << f;
+    }
 }
 
 TEST_F(ghost_run, the_ghost_is_drawn_at_half_opacity_with_the_stored_score) {

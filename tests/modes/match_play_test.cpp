@@ -80,6 +80,35 @@ TEST_F(match, the_start_tap_flaps_nobody_and_both_flags_flap_in_its_step) {
     EXPECT_EQ(draws_of<image_op>(h, "bg1").size(), 4u) << "two backdrop tiles in two views";
 }
 
+// Player two's tilt is player one's rule on its own field: level while
+// rising, 10 a frame down to -180 once falling, 40 a frame back after a flap.
+TEST_F(match, both_players_tilt_by_one_rule) {
+    start(); // frame 1: both flap from their flags
+    std::vector<double> tilt[2] = {{h.g().eixo}, {h.g().eixop2}};
+    for (int f = 2; f <= 40; ++f) {
+        h.frame();
+        tilt[0].push_back(h.g().eixo);
+        tilt[1].push_back(h.g().eixop2);
+    }
+    std::vector<double> want(40, 0); // rising to frame 17, then the drop
+    for (std::size_t f = 17; f < want.size(); ++f)
+        want[f] = std::max(-180.0, -10.0 * static_cast<double>(f - 16));
+    EXPECT_EQ(tilt[0], want) << "player one";
+    EXPECT_EQ(tilt[1], want) << "player two";
+
+    // A flap from -180 each: -140, -100, -60, -20, 0.
+    p1->y = p2->y = 300; // clear of the floor
+    h.g().pulap1 = h.g().pulap2 = 1;
+    std::vector<double> back[2];
+    for (int f = 0; f < 5; ++f) {
+        h.frame();
+        back[0].push_back(h.g().eixo);
+        back[1].push_back(h.g().eixop2);
+    }
+    EXPECT_EQ(back[0], (std::vector<double>{-140, -100, -60, -20, 0}));
+    EXPECT_EQ(back[1], back[0]);
+}
+
 TEST_F(match, pads_take_touches_from_the_third_frame_only_in_the_frame_a_point_lands) {
     start(); // frame 1 of the match
     const point pad1 = on_screen(0, {110, 460}), pad2 = on_screen(1, {365, 460});

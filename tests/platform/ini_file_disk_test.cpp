@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,6 +128,77 @@ TEST_F(ini_file_disk, writers_killed_before_the_rename_leave_one_temporary_at_mo
     ini_file(file_).write("save1", "score", 12);
     EXPECT_EQ(entries(dir_), file_and_lock) << "the next write reuses the temporary";
     EXPECT_EQ(contents(), "[save1]\nscore=12\n");
+}
+
+// The calls that make a replacement last, watched: what each one saw, and a
+// failure planted where a case asks for one.
+struct watched_calls final : record_disk::durable_calls {
+    fs::path folder;
+    const char* fail = ""; // "fsync file", "rename"
+    int error = 0;
+    mutable std::vector<std::string> seen;
+
+    int fsync(int fd) const override {
+        const fs::path what = fs::read_symlink("/proc/self/fd/" + std::to_string(fd));
+        if (what == folder) {
+            seen.push_back("fsync folder");
+            return durable_calls::fsync(fd);
+        }
+        // The file's text at the moment of its sync: the whole of it.
+        std::ostringstream text;
+        text << std::ifstream(what, std::ios::binary).rdbuf();
+        seen.push_back("fsync file " + what.filename().string() + " " + text.str());
+        if (std::string(fail) == "fsync file") {
+            errno = error;
+            return -1;
+        }
+        return durable_calls::fsync(fd);
+    }
+    int rename(const char* from, const char* to) const override {
+        seen.push_back("rename " + fs::path(from).filename().string() + " " +
+                       fs::path(to).filename().string());
+        if (std::string(fail) == "rename") {
+            errno = error;
+            return -1;
+        }
+        return durable_calls::rename(from, to);
+    }
+};
+
+TEST_F(ini_file_disk, a_replacement_syncs_the_file_then_renames_then_syncs_the_folder) {
+    const std::string old_text = "[save1]\nscore=3\n", new_text = "[save1]\nscore=12\n";
+    const std::string synced = "fsync file " + temp_name + " " + new_text;
+    const std::string renamed = "rename " + temp_name + " recordes.ini";
+    const struct {
+        const char* what;
+        const char* fail;
+        int error;
+        std::vector<std::string> seen;
+        bool replaced;
+    } cases[] = {
+        {"in this order", "", 0, {synced, renamed, "fsync folder"}, true},
+        {"nothing to sync on this file system",
+         "fsync file",
+         EINVAL,
+         {synced, renamed, "fsync folder"},
+         true},
+        {"the sync fails: no rename", "fsync file", EIO, {synced}, false},
+        {"the rename fails: the folder is left alone", "rename", EACCES, {synced, renamed}, false},
+    };
+    for (const auto& c : cases) {
+        put(old_text);
+        watched_calls calls;
+        calls.folder = fs::canonical(dir_);
+        calls.fail = c.fail;
+        calls.error = c.error;
+        const std::string why =
+            record_disk::replace(file_, dir_ / temp_name, new_text, 0644, nullptr, calls);
+        EXPECT_EQ(calls.seen, c.seen) << c.what;
+        EXPECT_EQ(why.empty(), c.replaced) << c.what << ": " << why;
+        EXPECT_EQ(contents(), c.replaced ? new_text : old_text) << c.what;
+        EXPECT_EQ(entries(dir_), std::vector<std::string>{"recordes.ini"})
+            << c.what << ": no temporary left";
+    }
 }
 
 TEST_F(ini_file_disk, only_old_temporaries_holding_records_are_cleared) {

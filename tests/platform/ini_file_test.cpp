@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ini_fixture.hpp"
+#include "platform/services/ini_text.hpp"
 
 namespace sky {
 namespace {
@@ -211,6 +212,40 @@ TEST_F(ini_file_test, a_write_changes_one_line_and_keeps_the_rest) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
         EXPECT_EQ(contents(), c.after) << c.what;
         EXPECT_EQ(ini_file(file_).read("save1", "score", no_value), 12) << c.what;
+    }
+}
+
+// One text set again and again, as a save of several keys is: each value
+// takes the whole place of the one before, longer or shorter.
+TEST(ini_text, a_value_set_again_replaces_all_of_the_old_one) {
+    const struct {
+        const char* what;
+        std::string before;
+        std::vector<std::string> values; // set one after the other
+        std::string after;
+    } cases[] = {
+        {"shorter over longer",
+         "[save1]\nscore=12345 ; best\ntp=1\n",
+         {"7"},
+         "[save1]\nscore=7 ; best\ntp=1\n"},
+        {"longer over shorter",
+         "[save1]\nscore=7\ntp=1\n",
+         {"12345"},
+         "[save1]\nscore=12345\ntp=1\n"},
+        {"longer, then shorter",
+         "[save1]\nscore=1 ; best\n",
+         {"123456", "2"},
+         "[save1]\nscore=2 ; best\n"},
+        {"shorter, then longer", "[save1]\nscore=123456\n", {"2", "345"}, "[save1]\nscore=345\n"},
+        {"quoted, shorter", "[save1]\nscore=\"12345\"\n", {"6"}, "[save1]\nscore=\"6\"\n"},
+        {"a new key, set again shorter", "[save1]\n", {"123", "4"}, "[save1]\nscore=4\n"},
+    };
+    for (const auto& c : cases) {
+        ini_text text(c.before);
+        for (const std::string& v : c.values)
+            text.set("save1", "score", v);
+        EXPECT_EQ(text.text(), c.after) << c.what;
+        EXPECT_EQ(text.value("save1", "score").value_or("(none)"), c.values.back()) << c.what;
     }
 }
 

@@ -26,6 +26,10 @@ TEST(motion, friction_then_gravity_then_position) {
         {"flap apex", 0, -12, 0.8, 0, 15, 500, 400 - 84, 0, 0},
         {"flap falls", 0, -12, 0.8, 0, 16, 500, 400 - 84 + 0.8, 0, 0.8},
         {"wall at 6 left", -6, 0, 0, 0, 50, 500 - 300, 400, -6, 0},
+        // both: friction takes 1 off the speed of 10, then gravity adds 1 down
+        {"friction before gravity", 10, 0, 1, 1, 1, 509, 401, 9, 1},
+        // friction would stop a body at rest, but gravity comes after it
+        {"resting under friction still falls", 0, 0, 0.8, 2, 3, 500, 400 + 3 * 0.8, 0, 0.8},
     };
     for (const auto& c : cases) {
         bare_world bw;
@@ -198,6 +202,12 @@ struct fragile final : entity {
     void destroy(world&) override { ++removals; }
 };
 int fragile::removals = 0;
+struct quitter final : entity {
+    static constexpr std::string_view kind_name = "quitter";
+    int ends = 0;
+    void step(world& w) override { w.quit(); }
+    void end_step(world&) override { ++ends; }
+};
 struct counting_hooks final : game_hooks {
     void start_up(world& w) override { ++w.state<counting_state>().start_ups; }
     void enter_screen(world& w) override {
@@ -226,13 +236,25 @@ TEST(screens, restarts_and_quit_take_effect_at_the_end_of_the_frame) {
     EXPECT_EQ(w.count<fragile>(), 1);
     EXPECT_EQ(fragile::removals, 0) << "leaving the screen runs no removal reactions";
 
+    fragile* screen_two = w.first<fragile>();
     w.restart_game();
-    world_host(w).advance();
+    world_host(w).step_frame();
+    EXPECT_EQ(st.start_ups, 1) << "nor before a whole restart";
+    EXPECT_EQ(w.first<fragile>(), screen_two);
+    world_host(w).finish_frame();
     EXPECT_EQ(st.start_ups, 2);
     EXPECT_EQ(st.screens, 3);
 
-    w.quit();
+    // Quitting in a reaction: the frame runs on to its end, and a restart
+    // asked for in it never comes.
+    auto& q = w.create<quitter>(0, 0);
+    w.restart_screen();
+    world_host(w).step_frame();
     EXPECT_TRUE(w.quitting());
+    EXPECT_EQ(q.ends, 1) << "the end step after the quit still runs";
+    world_host(w).finish_frame();
+    EXPECT_EQ(st.screens, 3) << "quitting drops the restart";
+    EXPECT_EQ(w.first<quitter>(), &q);
 }
 
 TEST(numbers, tolerant_comparisons) {

@@ -82,6 +82,28 @@ TEST_F(order, leaving_the_play_area_runs_after_the_motion_and_before_collisions)
               1);
 }
 
+TEST_F(order, an_image_box_with_an_edge_exactly_on_the_border_has_left_the_play_area) {
+    const struct {
+        const char* edge;
+        double x, y; // the block's box reaches 5 either side
+        bool out;
+    } cases[] = {
+        {"right edge at x 0", -5, 400, true},   {"right edge at x 0.5", -4.5, 400, false},
+        {"left edge at x 480", 485, 400, true}, {"left edge at x 479.5", 484.5, 400, false},
+        {"bottom edge at y 0", 240, -5, true},  {"bottom edge at y 0.5", 240, -4.5, false},
+        {"top edge at y 800", 240, 805, true},  {"top edge at y 799.5", 240, 804.5, false},
+    };
+    for (const auto& c : cases) {
+        bare_world fresh;
+        journal = &fresh.journal;
+        const std::string outside =
+            std::to_string(fresh.w.create<probe>(c.x, c.y).id()) + ":outside";
+        fresh.frame();
+        EXPECT_EQ(std::count(fresh.journal.begin(), fresh.journal.end(), outside), c.out ? 1 : 0)
+            << c.edge;
+    }
+}
+
 // What an entity created during each phase takes part in within that frame.
 struct spawner final : entity {
     static constexpr std::string_view kind_name = "spawner";

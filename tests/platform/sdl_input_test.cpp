@@ -3,6 +3,8 @@
 // through the letterbox and a high-density window, keys by name.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/sdl/sdl_input.hpp"
@@ -171,6 +173,81 @@ TEST_F(mapper, losing_the_focus_lets_go_of_everything) {
     in.end_frame();
     feed({finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)});
     EXPECT_TRUE(in.touch[0].pressed);
+}
+
+// The slots themselves, as both windowed backends share them, the mouse
+// among the fingers: after each sequence, which points are held and where.
+TEST(finger_slots, the_mouse_holds_point_0_and_fingers_take_the_free_points_in_order) {
+    enum class op { mouse_down, mouse_up, finger_down, finger_up };
+    struct event {
+        op what;
+        std::int64_t finger;
+        double x;
+    };
+    constexpr double free = -1;
+    const struct {
+        const char* what;
+        std::vector<event> events;
+        std::array<double, touch_points> held_at; // x of each point, or free
+    } cases[] = {
+        {"a second finger takes point 1",
+         {{op::finger_down, 7, 10}, {op::finger_down, 8, 20}},
+         {10, 20, free, free, free}},
+        {"a finger beside the held mouse takes point 1",
+         {{op::mouse_down, 0, 10}, {op::finger_down, 7, 20}},
+         {10, 20, free, free, free}},
+        {"the mouse leaves a finger's point 0 alone",
+         {{op::finger_down, 7, 10}, {op::mouse_down, 0, 30}},
+         {10, free, free, free, free}},
+        {"a mouse release leaves a finger's point 0 alone",
+         {{op::finger_down, 7, 10}, {op::mouse_up, 0, 30}},
+         {10, free, free, free, free}},
+        {"letting the mouse go frees point 0 only",
+         {{op::mouse_down, 0, 10}, {op::finger_down, 7, 20}, {op::mouse_up, 0, 10}},
+         {free, 20, free, free, free}},
+        {"a lifted finger's point goes to the next finger",
+         {{op::finger_down, 7, 10},
+          {op::finger_down, 8, 20},
+          {op::finger_down, 9, 30},
+          {op::finger_up, 8, 20},
+          {op::finger_down, 10, 40}},
+         {10, 40, 30, free, free}},
+        {"a finger lifted twice frees its point once",
+         {{op::finger_down, 7, 10},
+          {op::finger_down, 8, 20},
+          {op::finger_up, 7, 10},
+          {op::finger_up, 7, 10},
+          {op::finger_down, 9, 30},
+          {op::finger_down, 10, 40}},
+         {30, 20, 40, free, free}},
+        {"the mouse takes point 0 once its finger lifts",
+         {{op::finger_down, 7, 10}, {op::finger_up, 7, 10}, {op::mouse_down, 0, 50}},
+         {50, free, free, free, free}},
+    };
+    for (const auto& c : cases) {
+        finger_slots slots;
+        input_state in;
+        for (const event& e : c.events) {
+            switch (e.what) {
+            case op::mouse_down:
+                slots.mouse_down(e.x, 100, in);
+                break;
+            case op::mouse_up:
+                slots.mouse_up(e.x, 100, in);
+                break;
+            case op::finger_down:
+                slots.finger_down(e.finger, e.x, 100, in);
+                break;
+            case op::finger_up:
+                slots.finger_up(e.finger, e.x, 100, in);
+                break;
+            }
+        }
+        for (std::size_t i = 0; i < in.touch.size(); ++i) {
+            const touch_point& t = in.touch[i];
+            EXPECT_EQ(t.held ? t.screen_x : free, c.held_at[i]) << c.what << ", point " << i;
+        }
+    }
 }
 
 TEST(sdl_keys, fullscreen_switch_is_f11_or_alt_enter) {

@@ -5,6 +5,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
+#include "modes/split_screen.hpp"
 #include "platform/runtime/world_host.hpp"
 #include "sdl_fixture.hpp"
 
@@ -246,23 +249,31 @@ TEST(sdl_screen, ring_burst_shows_above_everything_then_fades_out) {
     auto& p = screen.p;
     world& w = screen.w;
     w.create<backdrop>(0, 0);
-    w.create<block>(240, 400); // the ring lies over this block
+    w.create<block>(240, 400).depth = -1000; // drawn after every other entity
     w.ring_burst(240, 400);
 
-    auto white_pixels = [&] {
-        int n = 0;
-        for (int y = 370; y < 430; ++y)
-            for (int x = 210; x < 270; ++x)
-                if (near(pixel_at(*p, x, y), white, 60)) ++n;
-        return n;
+    // White over the red block shows in green: the ring's opacity where it
+    // is most opaque, inside the block.
+    auto ring_strength = [&] {
+        int most = 0;
+        for (int y = 381; y < 420; ++y)
+            for (int x = 221; x < 260; ++x)
+                most = std::max(most, static_cast<int>(pixel_at(*p, x, y).g));
+        return most;
     };
     world_host(w).advance();
-    const int first = white_pixels();
-    EXPECT_GT(first, 20) << "no ring on its first frame";
+    EXPECT_GT(ring_strength(), 240) << "no ring over the last-drawn block on its first frame";
     EXPECT_TRUE(near(pixel_at(*p, 240, 400), {255, 0, 0})) << "the ring is a ring, not a disc";
-    for (int i = 0; i < 10; ++i)
+    int before = ring_strength();
+    for (int i = 1; i < 12; ++i) {
         world_host(w).advance();
-    EXPECT_EQ(white_pixels(), 0) << "the ring never went away";
+        const int now = ring_strength();
+        if (before > 0) {
+            EXPECT_LT(now, before) << "frame " << i + 1 << ": the ring must fade";
+        }
+        before = now;
+    }
+    EXPECT_EQ(before, 0) << "the ring never went away";
 }
 
 // A red block under a white one twice its size, or alone.
@@ -381,9 +392,12 @@ TEST(sdl_views, a_landscape_surface_turns_the_split_screen_upright) {
     world w{table, services{}, nullptr, nullptr, rng(1)};
     world_host(w).set_canvas_backend(p->canvas());
     auto& vs = w.views();
+    lay_out_views(vs); // the game's own layout, turned on as a match does
     vs.enabled = true;
-    vs.views[0] = view{{12, 0, 480, 800}, {0, 400, 480, 288}, 90, true};
-    vs.views[1] = view{{-12, 0, 480, 800}, {0, 112, 480, 288}, 90, true};
+    for (view& v : vs.views) {
+        v.visible = true;
+        v.angle = 90;
+    }
     w.create<backdrop>(0, 0);
     w.create<arrow_kind>(300, 100);
     world_host(w).advance();
@@ -408,6 +422,20 @@ TEST(sdl_views, a_landscape_surface_turns_the_split_screen_upright) {
     // Player one's view on the left of the seam, player two's on the right.
     EXPECT_LT(turned.to_pixels(view_to_screen(vs.views[0], {240, 400})).x, 500);
     EXPECT_GT(turned.to_pixels(view_to_screen(vs.views[1], {240, 400})).x, 500);
+    // Each view's divider (x 489..491 in view 0, -12..-10 in view 1) lies in
+    // its own view, its outer edge on the seam in the window's middle: 3 units
+    // at the views' 0.6, shown at 1.25.
+    const struct {
+        int index;
+        double outer, inner, side;
+    } dividers[] = {{0, 492, 489, -1}, {1, -12, -9, 1}};
+    for (const auto& d : dividers) {
+        const view& v = vs.views[static_cast<std::size_t>(d.index)];
+        const point outer = turned.to_pixels(view_to_screen(v, {d.outer, 400}));
+        const point inner = turned.to_pixels(view_to_screen(v, {d.inner, 400}));
+        EXPECT_NEAR(outer.x, 500, 1e-9) << "view " << d.index;
+        EXPECT_NEAR(inner.x, 500 + d.side * 3 * 0.6 * 1.25, 1e-9) << "view " << d.index;
+    }
 }
 
 } // namespace

@@ -206,6 +206,27 @@ TEST(bonus_menu, switching_off) {
     EXPECT_TRUE(h.sounds.empty());
 }
 
+TEST(bonus_menu, the_refusal_flash_is_opaque_five_draws_fades_over_ten_and_goes_at_the_16th) {
+    game_harness h(1, unlocked);
+    show_title(h);
+    h.host().record_draws(true);
+    h.w().create<nooo>(bonus_cells[4].x, bonus_cells[4].y);
+    std::vector<double> opacities;
+    for (int f = 0; f < 20; ++f) {
+        h.frame();
+        for (const auto& d : draws_of<image_op>(h, "nooo"))
+            opacities.push_back(d.alpha);
+        if (f == 14) {
+            EXPECT_EQ(h.count<nooo>(), 1) << "still there after its last, clear draw";
+        }
+    }
+    const std::vector<double> want{1, 1, 1, 1, 1, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1, 0};
+    ASSERT_EQ(opacities.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k)
+        EXPECT_NEAR(opacities[k], want[k], 1e-9) << "draw " << k + 1;
+    EXPECT_EQ(h.count<nooo>(), 0);
+}
+
 TEST(bonus_menu, the_two_player_mode_from_the_file_drops_the_spare_life_and_the_ghost) {
     game_harness h(1, {{"bonus2pativv", 1}});
     h.g().bonusghost = 1;
@@ -264,19 +285,39 @@ TEST(bonus_menu, passed_padlocks_break_once_per_launch_on_a_first_launch_title) 
     EXPECT_EQ(later.g().cad03, 0);
 }
 
+// Where in the frame's draws a switch's cell shows the flash, and the last
+// of the switch's own images (the button, its cover, its padlock); -1: none.
+struct cell_draws {
+    int flash = -1, last_switch = -1;
+};
+cell_draws draws_at(game_harness& h, double x, double y) {
+    cell_draws out;
+    const auto& draws = h.host().log().draws;
+    for (std::size_t k = 0; k < draws.size(); ++k) {
+        const auto* d = std::get_if<image_op>(&draws[k].op);
+        if (!d || d->x != x || d->y != y) continue;
+        const std::string_view name = d->sprite->name;
+        if (name == "nooo" && out.flash < 0) out.flash = static_cast<int>(k);
+        if (name.substr(0, 2) == "bt" || name == "tampa" || name == "cadeado")
+            out.last_switch = static_cast<int>(k);
+    }
+    return out;
+}
+
 TEST(bonus_menu, the_record_reset) {
     struct reset_case {
         const char* what;
         double recorde, challenge, lit;
         bool flash, written;
         double lit_after;
+        int clicks;
     };
     const std::vector<reset_case> cases{
-        {"record already 1: only the flash", 1, 0, 0, true, false, 0},
-        {"five-minute challenge on: flash", 9, 1, 0, true, false, 0},
-        {"five-minute challenge on, lit: flash and out", 9, 1, 1, true, false, 0},
-        {"resets the record in the file", 9, 0, 0, false, true, 1},
-        {"a second press while lit puts it out", 9, 0, 1, false, false, 0},
+        {"record already 1: only the flash", 1, 0, 0, true, false, 0, 0},
+        {"five-minute challenge on: flash", 9, 1, 0, true, false, 0, 0},
+        {"five-minute challenge on, lit: flash and out", 9, 1, 1, true, false, 0, 1},
+        {"resets the record in the file", 9, 0, 0, false, true, 1, 1},
+        {"a second press while lit puts it out", 9, 0, 1, false, false, 0, 1},
     };
     for (const reset_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -285,8 +326,20 @@ TEST(bonus_menu, the_record_reset) {
         h.g().bonus5minchallenge = c.challenge;
         h.g().bonusreset = c.lit;
         h.writes.clear();
+        h.sounds.clear();
         press_button(h, 4);
         EXPECT_EQ(flashes(h), c.flash ? std::vector<int>{4} : std::vector<int>{});
+        EXPECT_EQ(clicks(h.sounds), c.clicks);
+        // As the player sees it: in the next frame the flash lies over the
+        // switch, drawn after it.
+        h.host().record_draws(true);
+        h.frame();
+        const cell_draws cell = draws_at(h, bonus_cells[4].x, bonus_cells[4].y);
+        EXPECT_EQ(cell.flash >= 0, c.flash);
+        if (c.flash) {
+            EXPECT_GT(cell.flash, cell.last_switch) << "the flash is drawn over the switch";
+        }
+        h.host().record_draws(false);
         EXPECT_EQ(h.g().bonusreset, c.lit_after);
         if (c.written) {
             ASSERT_EQ(h.writes.size(), 1u) << "no other key is touched";

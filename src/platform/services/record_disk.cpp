@@ -48,10 +48,10 @@ bool write_all(int fd, std::string_view text) {
 
 // The rename is only durable once the folder's entry is on disk too. Some
 // systems cannot sync a folder; the file itself is safe by then anyway.
-void sync_folder(const fs::path& folder) {
+void sync_folder(const fs::path& folder, const durable_calls& calls) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
     if (fd < 0) return;
-    ::fsync(fd);
+    calls.fsync(fd);
     ::close(fd);
 }
 
@@ -226,7 +226,7 @@ void remove_old_temporaries(const fs::path& file) {
 }
 
 std::string replace(const fs::path& target, const fs::path& temp, std::string_view text,
-                    mode_t mode, const rename_gate& gate) {
+                    mode_t mode, const rename_gate& gate, const durable_calls& calls) {
     // The name is fixed and ours: whatever a killed writer left there is replaced.
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return reason(errno);
     const int fd =
@@ -243,10 +243,10 @@ std::string replace(const fs::path& target, const fs::path& temp, std::string_vi
     if (why.empty() && !write_all(fd, text)) why = reason(errno);
     if (why.empty()) ::fchmod(fd, mode); // created private; take the old file's mode
     // EINVAL: the file system has nothing to sync; the data is as safe as it gets.
-    if (why.empty() && ::fsync(fd) != 0 && errno != EINVAL) why = reason(errno);
+    if (why.empty() && calls.fsync(fd) != 0 && errno != EINVAL) why = reason(errno);
     if (::close(fd) != 0 && why.empty()) why = reason(errno);
     if (why.empty() && gate && !gate()) why = "write abandoned before rename";
-    if (why.empty() && ::rename(temp.c_str(), target.c_str()) != 0)
+    if (why.empty() && calls.rename(temp.c_str(), target.c_str()) != 0)
         why = errno == EXDEV ? "the file a link names must be on the link's own file system"
                              : reason(errno);
 
@@ -254,7 +254,7 @@ std::string replace(const fs::path& target, const fs::path& temp, std::string_vi
         ::unlink(temp.c_str());
         return why;
     }
-    sync_folder(folder_of(target));
+    sync_folder(folder_of(target), calls);
     return {};
 }
 

@@ -3,8 +3,10 @@
 // serialises writers, and replacing it in one step. POSIX only; `ini_file`
 // holds the rules, this holds the system calls.
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -80,11 +82,22 @@ void remove_old_temporaries(const std::filesystem::path& file);
 // Called just before the rename; false abandons the write there (see ini_file).
 using rename_gate = std::function<bool()>;
 
+// The calls that make a replacement last, passed in so that a test can watch
+// their order: the new file synced before the rename, its folder after it.
+class durable_calls {
+  public:
+    virtual ~durable_calls() = default;
+    virtual int fsync(int fd) const { return ::fsync(fd); }
+    virtual int rename(const char* from, const char* to) const { return ::rename(from, to); }
+};
+inline const durable_calls system_calls{};
+
 // Puts `text` in place of `target` in one step (`temp`, flush, rename, flush
 // of the folder), or leaves `target` untouched and no temporary file behind.
 // The new file keeps the old one's owner, or the write is refused. Call with
 // the write lock held. Returns why it failed, or "".
 std::string replace(const std::filesystem::path& target, const std::filesystem::path& temp,
-                    std::string_view text, mode_t mode, const rename_gate& gate);
+                    std::string_view text, mode_t mode, const rename_gate& gate,
+                    const durable_calls& calls = system_calls);
 
 } // namespace sky::record_disk
