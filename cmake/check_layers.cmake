@@ -4,8 +4,8 @@
 # With -DSELF_TEST=<scratch dir> it builds a small tree that breaks each rule
 # once and fails unless every break is reported.
 
-set(game_dirs src/core src/player src/course src/scoring src/screens src/modes src/effects assets)
-set(game_includes "core/|player/|course/|scoring/|screens/|modes/|effects/|assets/")
+set(game_dirs src/core src/jogo src/player src/course src/scoring src/screens src/modes src/effects assets)
+set(game_includes "core/|jogo/|player/|course/|scoring/|screens/|modes/|effects/|assets/")
 # Each rule: folders, then the includes they may not have.
 set(rule_game_dirs ${game_dirs})
 set(rule_game_bans "platform/sdl/|platform/web/|platform/window/|platform/runtime/world_host|app/|SDL")

@@ -7,7 +7,7 @@ set(CMAKE_EXECUTABLE_SUFFIX ".js")
 file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS
   src/platform/runtime/*.cpp src/platform/services/*.cpp src/platform/window/*.cpp
   src/platform/headless/*.cpp
-  src/core/*.cpp src/player/*.cpp src/course/*.cpp src/scoring/*.cpp
+  src/core/*.cpp src/jogo/*.cpp src/player/*.cpp src/course/*.cpp src/scoring/*.cpp
   src/screens/*.cpp src/modes/*.cpp src/effects/*.cpp assets/*.cpp)
 add_library(skyzupo_core STATIC ${WEB_CORE_SOURCES})
 target_include_directories(skyzupo_core PUBLIC src ${CMAKE_CURRENT_SOURCE_DIR})

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "app/windowed.hpp"
-#include "core/game.hpp"
+#include "jogo/game.hpp"
 #include "support/harness.hpp"
 
 namespace sky::test {

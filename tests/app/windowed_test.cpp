@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/windowed.hpp"
-#include "platform/sdl_fixture.hpp"
+#include "platform/sdl/sdl_fixture.hpp"
 
 namespace sky::test {
 namespace {
