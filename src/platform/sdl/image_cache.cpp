@@ -7,7 +7,6 @@
 #include <thread>
 #include <utility>
 
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
