@@ -51,19 +51,21 @@ struct play_scene final : entity {
         }
         for (int i = 0; i < 3; ++i) {
             if (skip.find("wall") != std::string::npos) break;
-            const double x = 520 - ((frame * 6 + i * 200) % 640);
-            c.image("cano", 0, x, 300 + 80 * i);
+            const double wall_x = 520 - ((frame * 6 + i * 200) % 640);
+            c.image("cano", 0, wall_x, 300 + 80 * i);
         }
         const double floor_x = -(frame * 7 % 294);
         for (int i = 0; i < 3; ++i)
             if (skip.find("floor") == std::string::npos) c.image("piso", 0, floor_x + 294 * i, 690);
-        const double x = 140, y = 380 + 30 * ((frame % 40) / 40.0), angle = 20 - (frame % 40);
+        const double body_x = 140, body_y = 380 + 30 * ((frame % 40) / 40.0),
+                     angle = 20 - (frame % 40);
         const int wing = frame / 3 % 3;
         if (skip.find("body") == std::string::npos) {
-            c.image("zupoanim", wing, x, y, {.angle = angle});
-            c.image("zupoanim_pele", wing, x, y, {.angle = angle, .tint = rgb{255, 200, 80}});
-            c.image("tb", frame / 4 % 4, x, y, {.angle = angle});
-            c.image("olhinho", 0, x, y, {.angle = angle});
+            c.image("zupoanim", wing, body_x, body_y, {.angle = angle});
+            c.image("zupoanim_pele", wing, body_x, body_y,
+                    {.angle = angle, .tint = rgb{255, 200, 80}});
+            c.image("tb", frame / 4 % 4, body_x, body_y, {.angle = angle});
+            c.image("olhinho", 0, body_x, body_y, {.angle = angle});
         }
         if (skip.find("text") != std::string::npos) return;
         const std::string score = std::to_string(frame / 50);

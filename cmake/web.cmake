@@ -4,13 +4,11 @@
 # whose trace must match the desktop's byte for byte.
 set(CMAKE_EXECUTABLE_SUFFIX ".js")
 
-file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS
-  src/platform/runtime/*.cpp src/platform/services/*.cpp src/platform/window/*.cpp
-  src/platform/headless/*.cpp
-  src/core/*.cpp src/player/*.cpp src/course/*.cpp src/scoring/*.cpp
-  src/screens/*.cpp src/modes/*.cpp src/effects/*.cpp assets/*.cpp)
-add_library(skyzupo_core STATIC ${WEB_CORE_SOURCES})
-target_include_directories(skyzupo_core PUBLIC src ${CMAKE_CURRENT_SOURCE_DIR})
+# The same layers as the desktop's, each seeing only what it may use.
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
+skyzupo_common_layers()
+skyzupo_layer(web skyzupo_web_backend)
+target_link_libraries(skyzupo_web_backend PUBLIC skyzupo_window)
 # Numbers to text and back: {fmt}, header-only, and fast_float, two more
 # Debian packages shown to the compiler by their own folders alone.
 set(NUMBER_HEADERS "${CMAKE_BINARY_DIR}/number-include")
@@ -21,8 +19,8 @@ foreach(dir fmt fast_float)
   endif()
   file(CREATE_LINK "/usr/include/${dir}" "${NUMBER_HEADERS}/${dir}" SYMBOLIC)
 endforeach()
-target_include_directories(skyzupo_core SYSTEM PRIVATE "${NUMBER_HEADERS}")
-target_compile_definitions(skyzupo_core PRIVATE FMT_HEADER_ONLY=1)
+target_include_directories(skyzupo_platform SYSTEM PRIVATE "${NUMBER_HEADERS}")
+target_compile_definitions(skyzupo_platform PRIVATE FMT_HEADER_ONLY=1)
 
 # The trace and the command line use two header-only Debian packages; only
 # their own folders are shown to the compiler, never the host's C library.
@@ -40,7 +38,8 @@ endforeach()
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER WEB_APP_SOURCES EXCLUDE REGEX "/(main|windowed|windowed_game|headless_desktop)\\.cpp$")
 add_library(skyzupo_app_core STATIC ${WEB_APP_SOURCES})
-target_link_libraries(skyzupo_app_core PUBLIC skyzupo_core)
+skyzupo_host(skyzupo_app_core)
+target_link_libraries(skyzupo_app_core PUBLIC skyzupo_jogo skyzupo_headless)
 target_include_directories(skyzupo_app_core SYSTEM PRIVATE "${HOST_HEADERS}")
 target_compile_definitions(skyzupo_app_core PRIVATE SKYZUPO_VERSION="${PROJECT_VERSION}")
 target_compile_options(skyzupo_app_core PRIVATE -fexceptions)
@@ -48,12 +47,12 @@ target_compile_options(skyzupo_app_core PRIVATE -fexceptions)
 # The command line reports bad input by exception; the real file system of
 # the machine node runs on holds the records, scripts and traces.
 add_executable(skyzupo_node src/app/web/node_main.cpp)
+skyzupo_host(skyzupo_node)
 target_compile_options(skyzupo_node PRIVATE -fexceptions)
 target_link_options(skyzupo_node PRIVATE -fexceptions -sNODERAWFS=1 -sENVIRONMENT=node
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 target_link_libraries(skyzupo_node PRIVATE skyzupo_app_core)
 
-file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 # The page's half of the backend, one job a file; emscripten takes each as a --js-library.
 set(WEB_LIBRARIES "")
 set(WEB_LIBRARY_OPTIONS "")
@@ -64,13 +63,14 @@ foreach(part canvas audio storage input page)
 endforeach()
 # Only the frame loop of the app, built without exceptions, as the page needs none.
 add_executable(skyzupo_web src/app/web/web_main.cpp src/app/frame_loop.cpp src/app/frame_clock.cpp
-  src/app/stop_signal.cpp ${WEB_BACKEND_SOURCES})
+  src/app/stop_signal.cpp)
+skyzupo_host(skyzupo_web)
 target_link_options(skyzupo_web PRIVATE ${WEB_LIBRARY_OPTIONS} -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,onRuntimeInitialized,instantiateWasm]
   "-sEXPORTED_FUNCTIONS=[_main,_sky_web_start,_sky_web_step,_sky_web_frames,_sky_web_count,_sky_web_first_y,_sky_web_pointer,_sky_web_key,_sky_web_visible,_sky_web_stored_elsewhere,_sky_web_leaving,_malloc,_free]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAP16,ccall]")
 set_target_properties(skyzupo_web PROPERTIES LINK_DEPENDS "${WEB_LIBRARIES}")
-target_link_libraries(skyzupo_web PRIVATE skyzupo_core)
+target_link_libraries(skyzupo_web PRIVATE skyzupo_jogo skyzupo_web_backend)
 
 # The web build's tests, run by `scripts/web.sh --test` (and so by scripts/test.sh).
 enable_testing()

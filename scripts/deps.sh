@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
   nlohmann-json3-dev libcli11-dev libfmt-dev libfast-float-dev fonts-comfortaa
   libgtest-dev libbenchmark-dev
-  clang libclang-rt-dev python3
+  clang libclang-rt-dev clang-format python3
   desktop-file-utils appstream man-db
   build-essential dpkg-dev debhelper lintian
 )

@@ -7,11 +7,33 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=${JOBS:-$(nproc)}  # JOBS=N caps the parallel build and test jobs
 
-# Configures only a new build folder, or one made before warnings were errors here.
+# The tree follows .clang-format and names its tests in snake_case; a look at
+# both costs a second, before the long build.
+check_style() {
+  local files
+  mapfile -t files < <(find src tests bench fuzz assets packaging \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \))
+  if ! printf '%s\0' "${files[@]}" | xargs -0 -n 40 -P "$jobs" clang-format --dry-run --Werror; then
+    echo "skyzupo: the files above differ from .clang-format: run clang-format -i on them" >&2
+    exit 1
+  fi
+  if grep -rnE '^\s*(TYPED_)?TEST(_F|_P)?\(\s*\w*[A-Z]|^\s*(TYPED_)?TEST(_F|_P)?\(\s*\w+\s*,\s*\w*[A-Z]' tests; then
+    echo "skyzupo: name the test suites and tests above in snake_case" >&2
+    exit 1
+  fi
+}
+
+# Configures a new build folder, or one whose cache holds other values than
+# this script asks for (an option added or changed here, or set by hand).
 configure() { # build-dir, extra cmake args...
   local dir=$1; shift
-  grep -qs '^SKYZUPO_WERROR:BOOL=ON' "$dir/CMakeCache.txt" ||
-    cmake -S . -B "$dir" -DSKYZUPO_WERROR=ON "$@" >/dev/null
+  local opt name stale=false
+  [ -f "$dir/CMakeCache.txt" ] || stale=true
+  for opt in -DSKYZUPO_WERROR=ON "$@"; do
+    name=${opt#-D}
+    name=${name%%=*}
+    [ "$(sed -n "s/^${name}:[A-Z]*=//p" "$dir/CMakeCache.txt" 2>/dev/null)" = "${opt#*=}" ] || stale=true
+  done
+  if $stale; then cmake -S . -B "$dir" -DSKYZUPO_WERROR=ON "$@" >/dev/null; fi
 }
 
 run_suite() { # build-dir, extra cmake args...
@@ -21,7 +43,8 @@ run_suite() { # build-dir, extra cmake args...
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+check_style
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYZUPO_SANITIZE=OFF
 if [ "${CI:-}" = "true" ] || [ "${1:-}" = "--sanitize" ]; then
   echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer =="
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/game.hpp"
 #include "core/record_file.hpp"
+#include "jogo/game.hpp"
 #include "platform/runtime/world_host.hpp"
 #include "platform/sdl/paths.hpp"
 #include "platform/services/banner.hpp"

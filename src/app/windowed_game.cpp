@@ -4,8 +4,8 @@
 
 #include "app/windowed.hpp"
 #include "assets/sprite_table.hpp"
-#include "core/game.hpp"
 #include "core/record_file.hpp"
+#include "jogo/game.hpp"
 #include "platform/sdl/paths.hpp"
 
 namespace sky {

@@ -51,11 +51,11 @@ void resultadospvp::draw(world& w, canvas& c) {
     c.set_colour(white);
     c.set_alpha(1);
     const rect& src = c.current_view().source;
-    const double x = src.left + 240, y = src.top + 150;
+    const double px = src.left + 240, py = src.top + 150;
     // Our plate in the winner's colour keeps the white text readable on the sky.
     auto show = [&](std::string_view text, int plate) {
-        c.image(kind_name, plate, x, y);
-        c.text(x, y, text);
+        c.image(kind_name, plate, px, py);
+        c.text(px, py, text);
     };
     if (p1_dead && p2_dead)
         show("DRAW!", 2);

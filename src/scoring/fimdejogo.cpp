@@ -27,14 +27,15 @@ double marker_dx(double counted) {
     return 145;
 }
 
-enum class hold_branch { none, match, normal, timed_out };
+enum class hold_branch { none, match, normal, out_of_time };
 
 // Which of the three held-press branches applies now; at most one can.
 hold_branch branch_now(const game_state& g, bool delay_over) {
     if (delay_over && truthy(g.bonusp2)) return hold_branch::match;
     if (!truthy(g.bonusp2) && ne(g.rframes, timed_out) && eq(g.pontosgameover, g.pontos))
         return hold_branch::normal;
-    if (!truthy(g.bonusp2) && eq(g.rframes, timed_out) && delay_over) return hold_branch::timed_out;
+    if (!truthy(g.bonusp2) && eq(g.rframes, timed_out) && delay_over)
+        return hold_branch::out_of_time;
     return hold_branch::none;
 }
 
@@ -60,7 +61,7 @@ void save_for(world& w, hold_branch b) {
         w.banner_hide(0);
         save_device_record(w);
         break;
-    case hold_branch::timed_out:
+    case hold_branch::out_of_time:
         // A time-out: the XP stays in memory until the next normal game over.
         w.banner_hide(0);
         save_device_record(w);

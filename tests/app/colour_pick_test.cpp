@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/windowed.hpp"
-#include "core/game.hpp"
+#include "jogo/game.hpp"
 #include "support/harness.hpp"
 
 namespace sky::test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/windowed.hpp"
-#include "platform/sdl_fixture.hpp"
+#include "platform/sdl/sdl_fixture.hpp"
 
 namespace sky::test {
 namespace {
@@ -48,9 +48,9 @@ class windowed_loop : public ::testing::Test {
         o.platform.mute = true;
         o.platform.assets = assets;
     }
-    world_factory factory(const sprite_table& table) {
-        return [this, &table](const services& svc) {
-            return std::make_shared<world>(table, svc, nullptr, &hooks, rng(1));
+    world_factory factory(const sprite_table& sprites) {
+        return [this, &sprites](const services& svc) {
+            return std::make_shared<world>(sprites, svc, nullptr, &hooks, rng(1));
         };
     }
     std::vector<std::int64_t> steps, draws;

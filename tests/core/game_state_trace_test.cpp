@@ -45,7 +45,7 @@ nlohmann::ordered_json traced_state(world& w) {
     return nlohmann::ordered_json::parse(out.str()).at("state");
 }
 
-TEST(GameStateTrace, EveryDeclaredFieldIsPrintedOnceInOrderWithItsValue) {
+TEST(game_state_trace, every_declared_field_is_printed_once_in_order_with_its_value) {
     game_harness h;
     mark_every_field(h.g());
     const nlohmann::ordered_json state = traced_state(h.w());
@@ -67,7 +67,7 @@ TEST(GameStateTrace, EveryDeclaredFieldIsPrintedOnceInOrderWithItsValue) {
 
 // A member written into game_state by hand, beside the declaration list,
 // would be neither traced nor reset; its size gives it away.
-TEST(GameStateTrace, TheDeclarationListHoldsEveryMember) {
+TEST(game_state_trace, the_declaration_list_holds_every_member) {
     std::size_t numbers = 0, arrays = 0;
     for (const declared_field& f : declared_fields())
         (f.is_array ? arrays : numbers) += 1;

@@ -201,9 +201,9 @@ TEST_F(ghost_run, a_longer_game_keeps_the_replayed_gaps_and_adds_its_own) {
             EXPECT_GT(s->y + 18, 690) << "its box reaches the floor";
             EXPECT_LT(s->y - 18, 690) << "and is not yet through it";
         }
-        if (const ai* a = h.first<ai>()) {
-            ghost_x = a->x;
-            ghost_y = a->y;
+        if (const ai* ghost = h.first<ai>()) {
+            ghost_x = ghost->x;
+            ghost_y = ghost->y;
         }
         if (f == 0 || (ghost_crash < 0 && f < 5)) {
             const entity* newest = nullptr;

@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "core/controle.hpp"
-#include "core/game.hpp"
+#include "jogo/controle.hpp"
+#include "jogo/game.hpp"
 #include "platform/runtime/world_host.hpp"
 #include "platform/sdl/background_ini_file.hpp"
 #include "platform/services/banner.hpp"

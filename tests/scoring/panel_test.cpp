@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/controle.hpp"
+#include "jogo/controle.hpp"
 #include "modes/joystick.hpp"
 #include "modes/resultadospvp.hpp"
 #include "scoring/fimdejogo.hpp"

@@ -16,20 +16,20 @@ template <class Op> std::size_t title_draws(const char* name) {
     return draws_of<Op>(h, name).size();
 }
 
-TEST(DrawsOf, AnImageTheSpriteTableDoesNotHoldFailsTheTest) {
+TEST(draws_of, an_image_the_sprite_table_does_not_hold_fails_the_test) {
     EXPECT_NONFATAL_FAILURE(title_draws<image_op>("glow_purple"), "not in the sprite table");
     // A rect or ring has no name, so asking for one by name cannot mean anything.
     EXPECT_NONFATAL_FAILURE(title_draws<rect_op>("fundo"), "no name to ask for");
     EXPECT_NONFATAL_FAILURE(title_draws<ring_op>("fundo"), "no name to ask for");
 }
 
-TEST(DrawsOf, KnownNamesAnswerWithTheirDraws) {
+TEST(draws_of, known_names_answer_with_their_draws) {
     EXPECT_GT(title_draws<image_op>("bigzupo1"), 0u);
     EXPECT_EQ(title_draws<image_op>("spark"), 0u); // a known image, not on the title
     EXPECT_GT(title_draws<kept_text>(""), 0u);
 }
 
-TEST(DrawsOf, EachDrawIsFoundUnderItsOwnOpAndNoOther) {
+TEST(draws_of, each_draw_is_found_under_its_own_op_and_no_other) {
     game_harness h;
     h.host().record_draws(true);
     h.frames(2);

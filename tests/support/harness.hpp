@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game.hpp"
+#include "jogo/game.hpp"
 #include "platform/runtime/world_host.hpp"
 #include "platform/services/banner.hpp"
 #include "platform/services/sound.hpp"

@@ -12,8 +12,8 @@
 
 #include "app/frame_loop.hpp"
 #include "assets/sound_recipes.hpp"
-#include "core/game.hpp"
 #include "core/record_file.hpp"
+#include "jogo/game.hpp"
 #include "platform/runtime/world_host.hpp"
 #include "platform/web/web_host.hpp"
 

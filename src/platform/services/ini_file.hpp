@@ -113,7 +113,7 @@ class ini_file final : public storage {
     mutable std::mutex mutex_;     // guards what follows
     std::vector<kept_value> kept_; // written, not yet on disk, in order of writing
     std::uint64_t versions_ = 0;
-    merge_baselines baselines_;        // what we last read or wrote, per key
+    merge_baselines baselines_;       // what we last read or wrote, per key
     std::vector<std::string> warned_; // the failures told, each once
     std::string unreported_;          // a failure repeated since it was told
     bool warned_non_finite_ = false;

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/controle.hpp"
-#include "core/game.hpp"
+#include "jogo/controle.hpp"
+#include "jogo/game.hpp"
 #include "platform/services/ini_file.hpp"
 #include "platform/services/sound.hpp"
 #include "support/harness.hpp"

@@ -117,7 +117,8 @@ TEST_F(text_fixture, a_shadowed_text_keeps_one_texture_per_tint_and_finds_it_by_
     ASSERT_TRUE(shadow && face);
     EXPECT_NE(shadow->texture.get(), face->texture.get());
     for (int i = 0; i < 3; ++i) {
-        const std::string again = std::string("DEVICE RECORD: ") + std::to_string(1234);
+        std::string again = "DEVICE RECORD: ";
+        again += std::to_string(1234);
         EXPECT_EQ(cache->get(again, font_id::score, halign::left, 1, true), shadow);
         EXPECT_EQ(cache->get(again, font_id::score, halign::left, 1, false), face);
         cache->end_frame();

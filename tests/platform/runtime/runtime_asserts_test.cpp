@@ -20,7 +20,7 @@ struct other_state final : world_state_of<other_state> {
     void fields(field_sink&) const override {}
 };
 
-TEST(RuntimeAsserts, AnAlarmPastTheLastOneStopsADebugBuild) {
+TEST(runtime_asserts, an_alarm_past_the_last_one_stops_a_debug_build) {
     bare_world bw;
     plain& e = bw.w.create<plain>(0, 0);
     for (int index : {-1, alarm_count}) {
@@ -32,7 +32,7 @@ TEST(RuntimeAsserts, AnAlarmPastTheLastOneStopsADebugBuild) {
     EXPECT_EQ(e.alarm_value(alarm_count - 1), 1);
 }
 
-TEST(RuntimeAsserts, AskingForAnotherStateTypeStopsADebugBuild) {
+TEST(runtime_asserts, asking_for_another_state_type_stops_a_debug_build) {
     sprite_table table{test_sprites};
     world w{table, services{}, std::make_unique<held_state>(), nullptr, rng(1)};
     EXPECT_EQ(&w.state<held_state>(), &w.state_record());
@@ -41,7 +41,7 @@ TEST(RuntimeAsserts, AskingForAnotherStateTypeStopsADebugBuild) {
 #endif
 }
 
-TEST(RuntimeAsserts, SteppingTwiceWithoutFinishingStopsADebugBuild) {
+TEST(runtime_asserts, stepping_twice_without_finishing_stops_a_debug_build) {
     bare_world bw;
     bw.host().step_frame();
 #ifndef NDEBUG

@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "core/controle.hpp"
 #include "course/cano.hpp"
 #include "course/cano2.hpp"
+#include "jogo/controle.hpp"
 #include "support/scenario.hpp"
 
 namespace sky::test {

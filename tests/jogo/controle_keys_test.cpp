@@ -1,7 +1,7 @@
 // The play controller's keys.
 #include <gtest/gtest.h>
 
-#include "core/controle.hpp"
+#include "jogo/controle.hpp"
 #include "support/scenario.hpp"
 
 namespace sky::test {

@@ -1,9 +1,9 @@
-#include "core/game.hpp"
+#include "jogo/game.hpp"
 
 #include "assets/sprite_table.hpp"
-#include "core/collisions.hpp"
-#include "core/controle.hpp"
 #include "core/record_file.hpp"
+#include "jogo/collisions.hpp"
+#include "jogo/controle.hpp"
 #include "modes/relogiotik.hpp"
 #include "modes/split_screen.hpp"
 #include "platform/runtime/numeric.hpp"

@@ -76,7 +76,7 @@ sound_recipe one_voice(voice v, double level = 0.5) {
 
 // ---- the synthesiser -------------------------------------------------------
 
-TEST(Synth, EveryPitchedShapeSoundsAtItsFrequency) {
+TEST(synth, every_pitched_shape_sounds_at_its_frequency) {
     struct shape_case {
         wave_shape shape;
         double duty;
@@ -100,7 +100,7 @@ TEST(Synth, EveryPitchedShapeSoundsAtItsFrequency) {
     }
 }
 
-TEST(Synth, PitchSlideIsExponential) {
+TEST(synth, pitch_slide_is_exponential) {
     // Halfway through a two-octave slide the pitch is one octave up (400 Hz); a
     // straight-line slide would be at 500 Hz.
     for (int rate : rates) {
@@ -111,7 +111,7 @@ TEST(Synth, PitchSlideIsExponential) {
     }
 }
 
-TEST(Synth, VoicesStartAndEndOnTime) {
+TEST(synth, voices_start_and_end_on_time) {
     sound_recipe r{
         .voices = {steady(wave_shape::sine, 300, 0.1), steady(wave_shape::sine, 500, 0.3)},
         .level = 0.5};
@@ -128,7 +128,7 @@ TEST(Synth, VoicesStartAndEndOnTime) {
     }
 }
 
-TEST(Synth, EnvelopeShapesTheLoudness) {
+TEST(synth, envelope_shapes_the_loudness) {
     const envelope env{.attack = 0.1, .decay = 0.1, .sustain = 0.5, .release = 0.1};
     voice v = steady(wave_shape::sine, 1000, 0.6);
     v.env = env;
@@ -144,7 +144,7 @@ TEST(Synth, EnvelopeShapesTheLoudness) {
     }
 }
 
-TEST(Synth, EnvelopeLongerThanItsVoiceIsShrunkNotCut) {
+TEST(synth, envelope_longer_than_its_voice_is_shrunk_not_cut) {
     // Attack + release = 0.4 s on a 0.1 s voice: the voice still rises and falls
     // inside its 0.1 s, peaking at a fifth of the way (0.02 s).
     voice v = steady(wave_shape::sine, 2000, 0.1);
@@ -155,7 +155,7 @@ TEST(Synth, EnvelopeLongerThanItsVoiceIsShrunkNotCut) {
     EXPECT_NEAR(window_peak(s, 48000, 0.058, 0.062), 0.4, 0.03);
 }
 
-TEST(Synth, SquareDutyIsTheHighFractionAndCarriesNoOffset) {
+TEST(synth, square_duty_is_the_high_fraction_and_carries_no_offset) {
     for (double duty : {0.125, 0.25, 0.5, 0.75}) {
         voice v = steady(wave_shape::square, 200, 0.5);
         v.duty = duty;
@@ -172,7 +172,7 @@ TEST(Synth, SquareDutyIsTheHighFractionAndCarriesNoOffset) {
     }
 }
 
-TEST(Synth, NoiseIsDarkenedByItsRateAndLowPass) {
+TEST(synth, noise_is_darkened_by_its_rate_and_low_pass) {
     auto noise_hz = [](double rate_hz, double lowpass) {
         voice v = steady(wave_shape::noise, rate_hz, 0.5);
         v.lowpass = lowpass;
@@ -188,7 +188,7 @@ TEST(Synth, NoiseIsDarkenedByItsRateAndLowPass) {
     EXPECT_LT(noise_hz(2000, 0), noise_hz(8000, 0));
 }
 
-TEST(Synth, RenderIsDeterministicWithNoSharedState) {
+TEST(synth, render_is_deterministic_with_no_shared_state) {
     const sound_recipe a = one_voice(steady(wave_shape::noise, 44100, 0.2));
     const sound_recipe b = one_voice(steady(wave_shape::noise, 9000, 0.3));
     pcm first = render(a, 44100);
@@ -197,7 +197,7 @@ TEST(Synth, RenderIsDeterministicWithNoSharedState) {
     EXPECT_NE(render(a, 48000), first);
 }
 
-TEST(Synth, LayeredNoiseVoicesAreIndependent) {
+TEST(synth, layered_noise_voices_are_independent) {
     // The same noise added once and subtracted once cancels only if both layers
     // draw the same random numbers.
     voice plus = steady(wave_shape::noise, 44100, 0.2);
@@ -207,7 +207,7 @@ TEST(Synth, LayeredNoiseVoicesAreIndependent) {
     EXPECT_NEAR(peak_of(s), 0.5, 0.001);
 }
 
-TEST(Synth, MixIsScaledToItsLevelAndNeverClips) {
+TEST(synth, mix_is_scaled_to_its_level_and_never_clips) {
     sound_recipe loud{.voices = {}, .level = 0.5};
     for (int i = 0; i < 8; ++i)
         loud.voices.push_back(steady(wave_shape::square, 100 + 37 * i, 0.3));
@@ -227,7 +227,7 @@ TEST(Synth, MixIsScaledToItsLevelAndNeverClips) {
     }
 }
 
-TEST(Synth, EndsAndStartsWithoutClick) {
+TEST(synth, ends_and_starts_without_click) {
     // A voice with no release would stop dead at full loudness; the master fade
     // takes it to zero over the last few milliseconds.
     voice v = steady(wave_shape::square, 300, 0.2);
@@ -242,7 +242,7 @@ TEST(Synth, EndsAndStartsWithoutClick) {
     }
 }
 
-TEST(Synth, NothingToPlayGivesSilence) {
+TEST(synth, nothing_to_play_gives_silence) {
     EXPECT_TRUE(render(sound_recipe{}, 44100).empty());
     EXPECT_TRUE(render(one_voice(steady(wave_shape::sine, 440, 0.1)), 0).empty());
     voice mute = steady(wave_shape::sine, 440, 0.1);
@@ -272,7 +272,7 @@ const sound_recipe& recipe_of(const char* name) {
     return *r;
 }
 
-TEST(SoundRecipes, EverySoundOfTheGameHasOneRecipe) {
+TEST(sound_recipes, every_sound_of_the_game_has_one_recipe) {
     std::set<std::string> expected, listed;
     for (const sound_case& c : sounds) {
         expected.insert(c.name);
@@ -290,7 +290,7 @@ TEST(SoundRecipes, EverySoundOfTheGameHasOneRecipe) {
     EXPECT_EQ(find_sound_recipe(""), nullptr);
 }
 
-TEST(SoundRecipes, EachRendersCleanlyAtAModestLevel) {
+TEST(sound_recipes, each_renders_cleanly_at_a_modest_level) {
     for (const sound_case& c : sounds) {
         for (int rate : rates) {
             SCOPED_TRACE(testing::Message() << c.name << " at " << rate);
@@ -313,7 +313,7 @@ TEST(SoundRecipes, EachRendersCleanlyAtAModestLevel) {
     }
 }
 
-TEST(SoundRecipes, TheFlapIsTheSoftestSound) {
+TEST(sound_recipes, the_flap_is_the_softest_sound) {
     // It plays at every tap, so it must sit under everything else.
     pcm flap = render(recipe_of("bump"), 44100);
     for (const sound_case& c : sounds) {
@@ -324,7 +324,7 @@ TEST(SoundRecipes, TheFlapIsTheSoftestSound) {
     }
 }
 
-TEST(SoundRecipes, SlidesAndMelodiesMoveTheRightWay) {
+TEST(sound_recipes, slides_and_melodies_move_the_right_way) {
     // Pitch over the early part of the sound against the late part. The noisy
     // sounds count too: their noise darkens or brightens along with the tone.
     struct direction_case {
@@ -352,7 +352,7 @@ TEST(SoundRecipes, SlidesAndMelodiesMoveTheRightWay) {
     }
 }
 
-TEST(SoundRecipes, TheSevenSoundsAreTellApart) {
+TEST(sound_recipes, the_seven_sounds_are_told_apart) {
     // Two sounds are told apart by length or by brightness (overall pitch).
     struct features {
         std::string name;

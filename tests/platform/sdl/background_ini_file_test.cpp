@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "ini_fixture.hpp"
 #include "platform/services/ini_file.hpp"
+#include "platform/services/ini_fixture.hpp"
 #include "platform/services/record_disk.hpp"
 
 namespace sky {

@@ -1,4 +1,4 @@
-#include "core/controle.hpp"
+#include "jogo/controle.hpp"
 
 #include "core/game_state.hpp"
 #include "core/number_text.hpp"

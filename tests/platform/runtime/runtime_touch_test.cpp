@@ -18,12 +18,14 @@ struct touch_probe final : entity {
     static constexpr std::string_view kind_name = "touch_probe";
     static constexpr std::string_view image_name = "block"; // box 95..105 at (100, 100)
     bool leave_on_press = false;
-    void press_image(world&, double x, double y) override { journal->push_back(at("image", x, y)); }
-    void press(world& w, double x, double y) override {
-        journal->push_back(at("press", x, y));
+    void press_image(world&, double px, double py) override {
+        journal->push_back(at("image", px, py));
+    }
+    void press(world& w, double px, double py) override {
+        journal->push_back(at("press", px, py));
         if (leave_on_press) w.destroy(*this);
     }
-    void held(world&, double x, double y) override { journal->push_back(at("held", x, y)); }
+    void held(world&, double px, double py) override { journal->push_back(at("held", px, py)); }
 };
 
 struct point_state {

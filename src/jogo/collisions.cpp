@@ -1,4 +1,4 @@
-#include "core/collisions.hpp"
+#include "jogo/collisions.hpp"
 
 #include "course/bcolisao.hpp"
 #include "course/cano.hpp"

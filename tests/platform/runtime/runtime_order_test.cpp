@@ -156,7 +156,7 @@ struct doomed final : entity {
     static constexpr std::string_view kind_name = "doomed";
     static constexpr std::string_view image_name = "block";
     void destroy(world& w) override {
-        note(*this, std::string("destroy, exists=") + (w.exists<doomed>() ? "1" : "0"));
+        note(*this, w.exists<doomed>() ? "destroy, exists=1" : "destroy, exists=0");
     }
     void step(world&) override { note(*this, "step"); }
     void draw(world&, canvas&) override { note(*this, "draw"); }

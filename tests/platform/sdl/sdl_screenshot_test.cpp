@@ -148,9 +148,9 @@ INSTANTIATE_TEST_SUITE_P(shapes, sdl_scene,
                          ::testing::Values(shape{480, 800, 1, 0, 0}, shape{600, 800, 1, 60, 0},
                                            shape{1080, 1800, 2.25, 0, 0},
                                            shape{480, 1000, 1, 0, 100}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& one) {
+                             return std::to_string(one.param.width) + "x" +
+                                    std::to_string(one.param.height);
                          });
 
 // An offscreen screen of 480 x 800 over the test images, and a world that
