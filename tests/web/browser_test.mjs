@@ -5,7 +5,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium, phone, puppeteerFrom, sampleFrames } from './chromium.mjs';
+import { fail, launchChromium, load, phone, puppeteerFrom, runCase, sampleFrames } from './chromium.mjs';
 import { serve } from './server.mjs';
 
 const site = process.env.SKYZUPO_SITE;
@@ -16,10 +16,6 @@ const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM);
 // slightly differently), which stays below 0.03 here. A picture placed
 // wrong or missing, or the wrong frame, gives 0.08 and more.
 const rmse_limit = 0.05;
-
-function fail(message) {
-  throw new Error(message);
-}
 
 async function browse(run) {
   const chromium = await launchChromium(puppeteer);
@@ -43,11 +39,6 @@ async function open(browser, url) {
   page.problems = problems;
   if (url) await load(page, url);
   return page;
-}
-
-async function load(page, url) {
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction('window.skyFirstFrame !== undefined', { timeout: 15000 });
 }
 
 // Screen units (480 x 800, letterboxed) to the page's CSS pixels.
@@ -335,12 +326,4 @@ const cases = {
   },
 };
 
-const name = process.argv[2];
-if (!cases[name]) {
-  console.error('cases: ' + Object.keys(cases).join(' '));
-  process.exit(2);
-}
-cases[name]().then(() => process.exit(0), (e) => {
-  console.error(`${name}: ${e.message}`);
-  process.exit(1);
-});
+runCase(cases, process.argv[2]);

@@ -60,3 +60,26 @@ export async function sampleFrames(page, ms) {
     jsPerFrame: ((m1.ScriptDuration - m0.ScriptDuration) * 1000) / r.frames,
   };
 }
+
+export function fail(message) {
+  throw new Error(message);
+}
+
+// Opens the page and waits for the game's first frame.
+export async function load(page, url) {
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction('window.skyFirstFrame !== undefined', { timeout: 15000 });
+}
+
+// Runs the case named on the command line (CTest gives one a test): exit 0 when
+// it passes, 1 with its message when it fails, 2 with the list for an unknown name.
+export function runCase(cases, name) {
+  if (!cases[name]) {
+    console.error('cases: ' + Object.keys(cases).join(' '));
+    process.exit(2);
+  }
+  cases[name]().then(() => process.exit(0), (e) => {
+    console.error(`${name}: ${e.message}`);
+    process.exit(1);
+  });
+}

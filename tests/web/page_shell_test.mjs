@@ -7,17 +7,13 @@ import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium, phone, puppeteerFrom } from './chromium.mjs';
+import { fail, launchChromium, phone, puppeteerFrom, runCase } from './chromium.mjs';
 import { serve } from './server.mjs';
 
 const site = process.env.SKYZUPO_SITE;
 const source = process.env.SKYZUPO_SOURCE;
 const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-function fail(message) {
-  throw new Error(message);
-}
 
 async function browse(run, { extra = [], cacheControl, root = site } = {}) {
   const chromium = await launchChromium(puppeteer, extra);
@@ -383,12 +379,4 @@ const cases = {
   },
 };
 
-const name = process.argv[2];
-if (!cases[name]) {
-  console.error('cases: ' + Object.keys(cases).join(' '));
-  process.exit(2);
-}
-cases[name]().then(() => process.exit(0), (e) => {
-  console.error(`${name}: ${e.message}`);
-  process.exit(1);
-});
+runCase(cases, process.argv[2]);

@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium, phone, puppeteerFrom } from './chromium.mjs';
+import { fail, launchChromium, load, phone, puppeteerFrom, runCase } from './chromium.mjs';
 import { serve } from './server.mjs';
 
 const site = process.env.SKYZUPO_SITE;
@@ -19,10 +19,6 @@ const rmse_limit = 0.05;
 const tile_limit = 0.125;
 const landscape = { ...phone, width: phone.height, height: phone.width };
 const store_key = 'skyzupo/recordes.ini';
-
-function fail(message) {
-  throw new Error(message);
-}
 
 async function browse(run) {
   const chromium = await launchChromium(puppeteer);
@@ -54,11 +50,6 @@ async function open(browser, server, viewport, ini) {
     }, store_key, ini);
   }
   return page;
-}
-
-async function load(page, url) {
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction('window.skyFirstFrame !== undefined', { timeout: 15000 });
 }
 
 function noProblems(page) {
@@ -273,12 +264,4 @@ const cases = {
   },
 };
 
-const name = process.argv[2];
-if (!cases[name]) {
-  console.error('cases: ' + Object.keys(cases).join(' '));
-  process.exit(2);
-}
-cases[name]().then(() => process.exit(0), (e) => {
-  console.error(`${name}: ${e.message}`);
-  process.exit(1);
-});
+runCase(cases, process.argv[2]);

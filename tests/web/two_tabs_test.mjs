@@ -2,16 +2,12 @@
 // in real headless Chromium at a phone's viewport.
 // usage: node two_tabs_test.mjs CASE   (SKYZUPO_SITE, SKYZUPO_NPM, CHROMIUM
 //        in the environment)
-import { launchChromium, phone, puppeteerFrom } from './chromium.mjs';
+import { fail, launchChromium, load, phone, puppeteerFrom, runCase } from './chromium.mjs';
 import { serve } from './server.mjs';
 
 const site = process.env.SKYZUPO_SITE;
 const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM);
 const slot = 'skyzupo/recordes.ini';
-
-function fail(message) {
-  throw new Error(message);
-}
 
 // Seed 5: one tab falls at once (score 0), the other flies twelve walls
 // (score 12; its panel has counted them by frame 797). Each then holds the
@@ -56,11 +52,6 @@ async function tab(browser) {
     }
   });
   return page;
-}
-
-async function load(page, url) {
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction('window.skyFirstFrame !== undefined', { timeout: 15000 });
 }
 
 async function css(page, x, y) {
@@ -180,12 +171,4 @@ const cases = {
   },
 };
 
-const name = process.argv[2];
-if (!cases[name]) {
-  console.error('cases: ' + Object.keys(cases).join(' '));
-  process.exit(2);
-}
-cases[name]().then(() => process.exit(0), (e) => {
-  console.error(`${name}: ${e.message}`);
-  process.exit(1);
-});
+runCase(cases, process.argv[2]);
