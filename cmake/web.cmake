@@ -82,42 +82,29 @@ if(SKYZUPO_NATIVE)
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
 endif()
 if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
-  set(BROWSER_CASES load_without_errors taps_start_and_flap frames_every_33_ms a_hidden_page_pauses_without_a_burst
-    frames_match_the_desktop a_frame_waits_for_its_images
-    records_survive_a_reload a_full_store_keeps_playing starts_offline_after_the_first_load)
-  foreach(case IN LISTS BROWSER_CASES)
-    add_test(NAME web.browser.${case}
-      COMMAND node "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/browser_test.mjs" ${case})
-    set_tests_properties(web.browser.${case} PROPERTIES TIMEOUT 120 ENVIRONMENT
-      "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM};SKYZUPO_NATIVE=${SKYZUPO_NATIVE}")
-  endforeach()
-  set(TWO_PLAYER_CASES two_players_match_the_desktop_upright two_players_match_the_desktop_turned
-    leaving_at_the_panel_keeps_the_game)
-  foreach(case IN LISTS TWO_PLAYER_CASES)
-    add_test(NAME web.browser.${case}
-      COMMAND node "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/two_player_test.mjs" ${case})
-    set_tests_properties(web.browser.${case} PROPERTIES TIMEOUT 120 ENVIRONMENT
-      "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM};SKYZUPO_NATIVE=${SKYZUPO_NATIVE}")
-  endforeach()
+  # One test a case of a browser test file, all with the same environment.
+  function(browser_cases prefix file timeout)
+    foreach(case IN LISTS ARGN)
+      add_test(NAME ${prefix}.${case} COMMAND node "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/${file}" ${case})
+      set_tests_properties(${prefix}.${case} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT
+        "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM};SKYZUPO_NATIVE=${SKYZUPO_NATIVE};SKYZUPO_SOURCE=${CMAKE_CURRENT_SOURCE_DIR};SKYZUPO_FONT=${CMAKE_BINARY_DIR}/Comfortaa-Bold.woff2")
+    endforeach()
+  endfunction()
+  browser_cases(web.browser browser_test.mjs 120 load_without_errors taps_start_and_flap
+    frames_every_33_ms a_hidden_page_pauses_without_a_burst frames_match_the_desktop
+    a_frame_waits_for_its_images records_survive_a_reload a_full_store_keeps_playing
+    starts_offline_after_the_first_load)
+  browser_cases(web.browser two_player_test.mjs 120 two_players_match_the_desktop_upright
+    two_players_match_the_desktop_turned leaving_at_the_panel_keeps_the_game)
   # Two tabs on one store, and a store that is not ours.
-  foreach(case IN ITEMS two_tabs_keep_each_others_records a_store_above_64_kib_is_refused)
-    add_test(NAME web.two_tabs.${case}
-      COMMAND node "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/two_tabs_test.mjs" ${case})
-    set_tests_properties(web.two_tabs.${case} PROPERTIES TIMEOUT 120 ENVIRONMENT
-      "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM}")
-  endforeach()
-  # Frame timing is measured alone, so the other browsers do not take its cores.
-  set_tests_properties(web.browser.frames_every_33_ms PROPERTIES RUN_SERIAL TRUE)
-
+  browser_cases(web.two_tabs two_tabs_test.mjs 120 two_tabs_keep_each_others_records
+    a_store_above_64_kib_is_refused)
   # The page around the game: updates, failed loads, sound, the picker's memory,
   # the loading state, icons and licence.
-  set(PAGE_SHELL_CASES an_update_runs_whole_at_the_second_load a_program_that_cannot_be_fetched_says_so
-    sound_starts_on_a_strict_browser a_long_picker_drag_keeps_tints_bounded a_first_visit_shows_its_loading
+  browser_cases(web.page page_shell_test.mjs 180 an_update_runs_whole_at_the_second_load
+    a_program_that_cannot_be_fetched_says_so sound_starts_on_a_strict_browser
+    a_long_picker_drag_keeps_tints_bounded a_first_visit_shows_its_loading
     icons_manifest_and_the_font_licence)
-  foreach(case IN LISTS PAGE_SHELL_CASES)
-    add_test(NAME web.page.${case}
-      COMMAND node "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/page_shell_test.mjs" ${case})
-    set_tests_properties(web.page.${case} PROPERTIES TIMEOUT 180 ENVIRONMENT
-      "SKYZUPO_SITE=${CMAKE_BINARY_DIR}/site;SKYZUPO_NPM=${SKYZUPO_NPM};SKYZUPO_SOURCE=${CMAKE_CURRENT_SOURCE_DIR};SKYZUPO_FONT=${CMAKE_BINARY_DIR}/Comfortaa-Bold.woff2")
-  endforeach()
+  # Frame timing is measured alone, so the other browsers do not take its cores.
+  set_tests_properties(web.browser.frames_every_33_ms PROPERTIES RUN_SERIAL TRUE)
 endif()
