@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/number_text.hpp"
+#include "core/own_opacity.hpp"
 #include "core/record_file.hpp"
 #include "course/bg0.hpp"
 #include "course/cano.hpp"
@@ -131,7 +132,8 @@ void controle::key_press(world& w, key k) {
 }
 
 // The score at the top centre, with its shadow; never in two-player mode,
-// and not before the title's label has gone.
+// and not before the title's label has gone. Always opaque: the ghost's
+// score and the badge's fade leave their opacity behind them.
 void controle::draw(world& w, canvas& c) {
     const game_state& g = gs(w);
     if (truthy(g.bonusp2)) return;
@@ -142,6 +144,7 @@ void controle::draw(world& w, canvas& c) {
     // Held by the badge's text in every later frame anyway; set here so the
     // first frame of play does not show the score a line lower.
     c.set_valign(valign::middle);
+    const own_opacity opaque(c, 1);
     c.set_colour(black);
     c.text(245, 45, text);
     c.set_colour(white);

@@ -1,6 +1,7 @@
 #include "modes/relogiotik.hpp"
 
 #include "core/game_state.hpp"
+#include "core/own_opacity.hpp"
 #include "platform/runtime/numeric.hpp"
 #include "platform/runtime/world.hpp"
 #include "scoring/fimdejogo.hpp"
@@ -40,7 +41,10 @@ void relogiotik::draw(world& w, canvas& c) {
         w.create<fimdejogo>(240, 400);
         g.rframes = timed_out;
     }
-    if (eq(g.inicio, 0)) c.text(240, 755, clock_text(minutos, segundos));
+    if (!eq(g.inicio, 0)) return;
+    // Opaque, not in the fade of the badge drawn before it.
+    const own_opacity opaque(c, 1);
+    c.text(240, 755, clock_text(minutos, segundos));
 }
 
 } // namespace sky

@@ -121,6 +121,35 @@ TEST_F(challenge, counts_flying_time_only_and_shows_it_under_the_play) {
         }
 }
 
+// The badge fades in at the start of every game and leaves its opacity in
+// the drawing state; the clock is drawn after it (in the first game) or
+// after the last frame's badge (in the games after, when the clock came
+// back with the screen) and must not take it up.
+TEST_F(challenge, the_clock_is_opaque_while_the_badge_fades_in) {
+    h.host().record_draws(true);
+    for (int game = 1; game <= 2; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        start_game(h);
+        park_flyer(h);
+        bool faded_badge = false;
+        for (int f = 0; f < 14; ++f) {
+            int clocks = 0;
+            for (const auto& d : draws_of<kept_text>(h)) {
+                if (d.x == 64 && d.y == 64 && d.alpha < 0.99) faded_badge = true;
+                if (d.x == 240 && d.y == 755 && d.colour == yellow) {
+                    ++clocks;
+                    EXPECT_EQ(d.alpha, 1) << "frame " << f;
+                }
+            }
+            EXPECT_EQ(clocks, 1) << "frame " << f;
+            h.frame();
+        }
+        EXPECT_TRUE(faded_badge) << "the badge did not fade in: nothing to leak";
+        h.frames(80); // until the floor lies under the flyer
+        crash_and_hold();
+    }
+}
+
 TEST_F(challenge, one_challenge_runs_over_three_games_and_times_out_in_the_third) {
     fly(3000);
     EXPECT_EQ(h.g().rframes, 6000);

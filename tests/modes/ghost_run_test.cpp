@@ -353,6 +353,32 @@ TEST_F(ghost_run, the_ghost_is_drawn_at_half_opacity_with_the_stored_score) {
     EXPECT_GT(drawn, 20);
 }
 
+// The ghost draws its score translucent just before the HUD, and the
+// drawing state carries its opacity on: the HUD score and its shadow must
+// still be opaque for as long as the ghost flies.
+TEST_F(ghost_run, the_hud_score_stays_opaque_while_the_ghost_flies) {
+    play(follow_gaps);
+    h.g().padrao2recorde = 7;
+    h.host().record_draws(true);
+    start_game(h);
+    int drawn = 0;
+    for (; h.first<ai>(); h.frame()) {
+        const std::string score = std::to_string(static_cast<int>(h.g().pontos));
+        int hud = 0;
+        bool ghost_score = false;
+        for (const auto& t : draws_of<kept_text>(h)) {
+            if (t.text == "7" && t.alpha < 1) ghost_score = true;
+            if (t.font != font_id::score || t.text != score) continue;
+            ++hud;
+            EXPECT_EQ(t.alpha, 1) << "frame " << drawn << " at (" << t.x << ", " << t.y << ")";
+        }
+        ASSERT_EQ(hud, 2) << "the score and its shadow, frame " << drawn;
+        ASSERT_TRUE(ghost_score) << "frame " << drawn;
+        ++drawn;
+    }
+    EXPECT_GT(drawn, 20);
+}
+
 TEST_F(ghost_run, switching_the_ghost_off_and_on_discards_the_stored_run) {
     play(hover_low);
     ASSERT_GT(h.g().padrao2f, 0);

@@ -118,6 +118,17 @@ TEST_F(hud, the_badge_fades_in_over_ten_draws_then_tells_the_spare_life) {
     EXPECT_EQ(draws_of<image_op>(h, "record")[0].frame, 0) << "a spare life is held";
 }
 
+TEST_F(hud, the_score_is_opaque_while_the_badge_fades_in) {
+    start_game(h);
+    for (int f = 0; f < 14; ++f) {
+        const auto score = draws_of<kept_text>(h, "0");
+        ASSERT_EQ(score.size(), 2u) << f;
+        for (const auto& s : score)
+            EXPECT_EQ(s.alpha, 1) << "frame " << f << " at (" << s.x << ", " << s.y << ")";
+        h.frame();
+    }
+}
+
 TEST_F(hud, the_badge_text_follows_the_record_from_one_frame_to_the_next) {
     start_game(h);
     h.frames(12);
