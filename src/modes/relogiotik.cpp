@@ -1,5 +1,7 @@
 #include "modes/relogiotik.hpp"
 
+#include <string>
+
 #include "core/game_state.hpp"
 #include "core/own_opacity.hpp"
 #include "platform/runtime/numeric.hpp"
@@ -14,6 +16,13 @@ namespace {
 constexpr double five_minutes = 9000; // frames at 30 a second
 constexpr double run_out = -1;        // the moment of the time-out
 constexpr double timed_out = -99;     // locked until the challenge is armed again
+
+// A black ring of copies under the yellow digits: the clock stands over the
+// sand, the hills and passing walls, and yellow alone reads on none of them.
+// Whole units, a little further out on the diagonals, for an even ring.
+constexpr double outline_at[][2] = {
+    {-4, 0}, {4, 0}, {0, -4}, {0, 4}, {-3, -3}, {3, -3}, {-3, 3}, {3, 3},
+};
 } // namespace
 
 void relogiotik::create(world& w) {
@@ -44,7 +53,12 @@ void relogiotik::draw(world& w, canvas& c) {
     if (!eq(g.inicio, 0)) return;
     // Opaque, not in the fade of the badge drawn before it.
     const own_opacity opaque(c, 1);
-    c.text(240, 755, clock_text(minutos, segundos));
+    const std::string text = clock_text(minutos, segundos);
+    c.set_colour(black);
+    for (const auto& [dx, dy] : outline_at)
+        c.text(240 + dx, 755 + dy, text);
+    c.set_colour(yellow);
+    c.text(240, 755, text);
 }
 
 } // namespace sky

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/destroy_all.hpp"
 #include "modes/relogiotik.hpp"
@@ -113,12 +114,19 @@ TEST_F(challenge, counts_flying_time_only_and_shows_it_under_the_play) {
     EXPECT_EQ(shown_clock(), "05:00") << "the first 30 frames";
     h.frame();
     EXPECT_EQ(shown_clock(), "04:59");
-    const auto texts = draws_of<kept_text>(h);
-    for (const auto& d : texts)
-        if (d.y == 755) {
-            EXPECT_EQ(d.colour, yellow);
-            EXPECT_EQ(d.x, 240);
-        }
+    // The yellow digits at (240, 755), drawn last, over their black outline.
+    std::vector<drawn<kept_text>> clock;
+    for (const auto& d : draws_of<kept_text>(h))
+        if (d.text == "04:59") clock.push_back(d);
+    ASSERT_GT(clock.size(), 1u);
+    EXPECT_EQ(clock.back().colour, yellow);
+    EXPECT_EQ(clock.back().x, 240);
+    EXPECT_EQ(clock.back().y, 755);
+    for (std::size_t i = 0; i + 1 < clock.size(); ++i) {
+        EXPECT_EQ(clock[i].colour, black) << i;
+        EXPECT_NEAR(clock[i].x, 240, 5) << i;
+        EXPECT_NEAR(clock[i].y, 755, 5) << i;
+    }
 }
 
 // The badge fades in at the start of every game and leaves its opacity in
