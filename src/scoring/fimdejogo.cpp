@@ -119,7 +119,9 @@ void fimdejogo::held(world& w, double, double) {
     const hold_branch b = branch_now(gs(w), eq(delay, 0));
     if (b == hold_branch::none) return;
     save_for(w, b);
-    w.views().enabled = false;
+    // The views go off with the restart, which lays them out anew at the end
+    // of this frame: turned off now, this frame's draw, the last before the
+    // title, would show one view filling the screen.
     if (b == hold_branch::match)
         w.restart_game();
     else

@@ -131,6 +131,31 @@ TEST_F(match, a_hold_from_any_finger_after_ninety_frames_restarts_the_whole_game
     EXPECT_EQ(h.count<controleviews>(), 0);
 }
 
+// The whole game restarts at the end of the hold's frame, after its draw:
+// that last picture of the match is still the split screen, never one view
+// filling the screen.
+TEST_F(match, the_frame_of_the_restart_hold_still_draws_both_views) {
+    start();
+    wait_for_floor();
+    into_wall(p2);
+    ASSERT_TRUE(h.until([&] { return h.w().exists<fimdejogo>(); }, 200));
+    h.host().record_draws(true);
+    finger_down(0, {240, 600});
+    ASSERT_TRUE(h.until([&] { return !h.w().exists<fimdejogo>(); }, 120));
+    // The log holds the hold's frame, the one before the title.
+    int backdrops[2] = {0, 0};
+    for (const auto& d : draws_of<image_op>(h, "bg1"))
+        ++backdrops[d.view];
+    EXPECT_GT(backdrops[0], 0) << "view 0 not drawn";
+    EXPECT_GT(backdrops[1], 0) << "view 1 not drawn";
+    EXPECT_EQ(result_in(h, 0).text, "P1 WIN");
+    EXPECT_TRUE(result_in(h, 1).dimmed);
+    h.frame();
+    EXPECT_FALSE(h.w().views().enabled) << "the title comes back on the undivided screen";
+    for (const draw_record& d : h.host().log().draws)
+        ASSERT_EQ(d.view, 0);
+}
+
 TEST_F(match, leaving_in_the_results_first_frame_keeps_the_win) {
     const struct {
         const char* what;
