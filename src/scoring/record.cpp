@@ -29,13 +29,14 @@ void record::draw(world& w, canvas& c) {
     const game_state& g = gs(w);
     if (!eq(g.inicio, 0) || truthy(g.bonusp2)) return;
     if (truthy(inicio)) {
-        // Fading in over ten draws, always showing frame 1.
-        if (ge(i, 1)) {
+        // Fading in over ten draws, always showing frame 1. The draw that
+        // ends the fade shows the ring too: ten additions of 0.1 fall just
+        // short of 1, so it is drawn at that, as its text is.
+        if (ge(i, 1))
             inicio = 0;
-        } else {
+        else
             i += 0.1;
-            c.image(kind_name, 1, x, y, {.alpha = i});
-        }
+        c.image(kind_name, 1, x, y, {.alpha = i});
         record_text(w, c, *this, i);
         return;
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/runtime/numeric.hpp"
 #include "scoring/record.hpp"
 #include "support/drawn_box.hpp"
 #include "support/scenario.hpp"
@@ -106,9 +107,13 @@ TEST_F(hud, the_badge_fades_in_over_ten_draws_then_tells_the_spare_life) {
         EXPECT_EQ(text[0].v, valign::middle);
         h.frame();
     }
-    // The draw that ends the fade shows the text alone.
-    EXPECT_TRUE(draws_of<image_op>(h, "record").empty());
-    EXPECT_EQ(draws_of<kept_text>(h, "23").size(), 1u);
+    // The draw that ends the fade: ten additions of 0.1 are 1 to the game's
+    // own comparison, and the ring shows with the text as in every draw.
+    ASSERT_EQ(draws_of<image_op>(h, "record").size(), 1u) << "the ring, as the fade ends";
+    EXPECT_EQ(draws_of<image_op>(h, "record")[0].frame, 1);
+    EXPECT_TRUE(eq(draws_of<image_op>(h, "record")[0].alpha, 1));
+    ASSERT_EQ(draws_of<kept_text>(h, "23").size(), 1u);
+    EXPECT_TRUE(eq(draws_of<kept_text>(h, "23")[0].alpha, 1));
     h.frame();
     ASSERT_EQ(draws_of<image_op>(h, "record").size(), 1u);
     EXPECT_EQ(draws_of<image_op>(h, "record")[0].frame, 1) << "no spare life";
@@ -126,6 +131,26 @@ TEST_F(hud, the_score_is_opaque_while_the_badge_fades_in) {
         for (const auto& s : score)
             EXPECT_EQ(s.alpha, 1) << "frame " << f << " at (" << s.x << ", " << s.y << ")";
         h.frame();
+    }
+}
+
+// A frame with the badge's text and no ring flickers: from the first draw
+// of play on, every draw of the badge has both, in every game.
+TEST_F(hud, the_badge_ring_shows_in_every_draw_of_the_badge) {
+    for (int game = 1; game <= 2; ++game) {
+        start_game(h);
+        park_flyer(h);
+        for (int f = 0; f < 40; ++f) {
+            ASSERT_EQ(draws_of<kept_text>(h, "23").size(), 1u)
+                << "game " << game << ", frame " << f;
+            const auto ring = draws_of<image_op>(h, "record");
+            ASSERT_EQ(ring.size(), 1u) << "game " << game << ", frame " << f;
+            EXPECT_GT(ring[0].alpha, 0) << "game " << game << ", frame " << f;
+            h.frame();
+        }
+        h.w().restart_screen();
+        h.frame();
+        show_title(h);
     }
 }
 
