@@ -9,6 +9,7 @@
 #include "jogo/controle.hpp"
 #include "modes/joystick.hpp"
 #include "modes/resultadospvp.hpp"
+#include "platform/window/finger_slots.hpp"
 #include "scoring/fimdejogo.hpp"
 #include "support/scenario.hpp"
 
@@ -217,6 +218,46 @@ TEST_F(panel, a_release_and_a_later_hold_restart_just_the_same) {
     h.frames(10);
     EXPECT_EQ(h.count<fimdejogo>(), 1) << "no hold, no restart";
     EXPECT_EQ(hold_until_gone(3), 1);
+}
+
+// A trackpad tap or a fast click goes down and comes up between two frames,
+// through the same pointer and finger handling as every windowed backend:
+// the frame that sees it holds, and only that frame.
+TEST(panel_click, a_click_within_one_frame_restarts_once_the_count_is_done) {
+    const struct {
+        const char* what;
+        void (*click)(finger_slots&, input_state&);
+    } clicks[] = {
+        {"the mouse",
+         [](finger_slots& s, input_state& in) {
+             s.mouse_down(240, 200, in);
+             s.mouse_up(240, 200, in);
+         }},
+        {"a finger",
+         [](finger_slots& s, input_state& in) {
+             s.finger_down(7, 240, 200, in);
+             s.finger_up(7, 240, 200, in);
+         }},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.what);
+        game_harness h(1, seen_before);
+        show_title(h);
+        h.g().pontos = 1; // counted at the third step
+        h.w().create<fimdejogo>(240, 400);
+        finger_slots slots;
+        c.click(slots, h.w().input());
+        h.frame();
+        ASSERT_EQ(h.count<fimdejogo>(), 1) << "the count has not finished";
+        h.frames(5);
+        ASSERT_EQ(h.g().pontosgameover, 1);
+        ASSERT_EQ(h.count<fimdejogo>(), 1) << "the early click must not linger";
+        h.writes.clear();
+        c.click(slots, h.w().input());
+        h.frame();
+        EXPECT_EQ(h.count<fimdejogo>(), 0) << "the click did not restart";
+        EXPECT_TRUE(h.store.has("score"));
+    }
 }
 
 TEST_F(panel, after_a_time_out_a_hold_restarts_after_the_delay_without_saving_score_or_xp) {

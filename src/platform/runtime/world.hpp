@@ -6,7 +6,8 @@
 // in creation order:
 //   1. begin step          2. due alarms (index order)
 //   3. input: press on the image, press anywhere (each for every touch point
-//      that went down), held (once, while any point is down), keys pressed,
+//      that went down), held (once, while any point is down or went down
+//      this frame, so a tap quicker than a frame holds too), keys pressed,
 //      keys held
 //   4. step                5. motion: friction, then gravity into the speed,
 //                             then the speed into the position

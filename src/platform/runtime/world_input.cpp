@@ -19,7 +19,9 @@ void world::gather_input() {
     for (int i = 0; i < touch_points; ++i) {
         const touch_point& t = input_.touch[static_cast<std::size_t>(i)];
         if (t.pressed) f.pressed[f.pressed_count++] = i;
-        if (t.held && f.held < 0) f.held = i;
+        // A tap quicker than a frame (a trackpad tap, a fast click) is up
+        // again before the frame sees it: it still holds in that frame.
+        if ((t.held || t.pressed) && f.held < 0) f.held = i;
     }
     // Usually no key is down: two quick scans instead of 56 tests.
     const bool keys = std::memchr(input_.key_held.data(), true, input_.key_held.size()) ||
