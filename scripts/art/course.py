@@ -94,43 +94,49 @@ def walls():
 
 FLOOR_W, FLOOR_H = 300, 110
 FLOOR_PERIOD = 49  # divides the 294 between tile starts, so joins never show
+GROUND_PERIOD = 48  # the backdrop's ground under the tiles: divides its 480
 
 
-def floor():
-    s = Svg("piso", FLOOR_W, FLOOR_H)
-    p = FLOOR_PERIOD
-    items = [rect(-2, 0, FLOOR_W + 4, FLOOR_H + 2, fill=SAND)]
-    for k in range(-2, 9):
+def ground_items(width, p):
+    """Sand under a scalloped turf, its top edge at y 0, from x 0 to width;
+    the stripes and bumps repeat every p units."""
+    items = [rect(-2, 0, width + 4, FLOOR_H + 2, fill=SAND)]
+    n = -(-width // p)  # periods across the width, rounded up
+    for k in range(-2, n + 2):
         x0 = k * p
         items.append(path(poly_d([(x0, 112), (x0 + 18, 112), (x0 + 48, 20), (x0 + 30, 20)], close=True), fill=SAND_D))
-    for k in range(-1, 8):
+    for k in range(-1, n + 1):
         x0 = k * p
         items += [ellipse(x0 + 10, 58, 3.2, 2.4, fill=SAND_DD),
                   ellipse(x0 + 36, 86, 2.4, 1.8, fill=SAND_DD),
                   ellipse(x0 + 24, 44, 1.6, 1.3, fill=SAND_DD)]
     # turf: a scalloped lower edge two bumps per period
     half = p / 2
-    pts = [(-p, 0), (FLOOR_W + p, 0)]
-    d = f"M{f(-p)} 0 L{f(FLOOR_W + p)} 0 L{f(FLOOR_W + p)} 16"
-    x = FLOOR_W + p
+    d = f"M{f(-p)} 0 L{f(width + p)} 0 L{f(width + p)} 16"
+    x = width + p
     while x > -p:
         d += f" Q{f(x - half / 2)} 30 {f(x - half)} 16"
         x -= half
     d += " Z"
     items.append(path(d, fill=GRASS))
-    edge = f"M{f(FLOOR_W + p)} 16"
-    x = FLOOR_W + p
+    edge = f"M{f(width + p)} 16"
+    x = width + p
     while x > -p:
         edge += f" Q{f(x - half / 2)} 30 {f(x - half)} 16"
         x -= half
     items.append(path(edge, stroke=GRASS_D, sw=OW))
-    items.append(rect(-2, 3, FLOOR_W + 4, 5, fill=GRASS_L))
-    for k in range(-1, 8):
+    items.append(rect(-2, 3, width + 4, 5, fill=GRASS_L))
+    for k in range(-1, n + 1):
         x0 = k * p
         items += [path(f"M{f(x0 + 8)} 14 L{f(x0 + 11)} 9 L{f(x0 + 14)} 14", stroke=GRASS_D, sw=2),
                   path(f"M{f(x0 + 32)} 15 L{f(x0 + 35)} 10 L{f(x0 + 38)} 15", stroke=GRASS_D, sw=2)]
-    items.append(path(f"M-4 {f(OW / 2)} L{f(FLOOR_W + 4)} {f(OW / 2)}", stroke=NAVY))
-    s.add(0, *items)
+    items.append(path(f"M-4 {f(OW / 2)} L{f(width + 4)} {f(OW / 2)}", stroke=NAVY))
+    return items
+
+
+def floor():
+    s = Svg("piso", FLOOR_W, FLOOR_H)
+    s.add(0, *ground_items(FLOOR_W, FLOOR_PERIOD))
     s.save()
 
 
@@ -162,7 +168,11 @@ def backdrops():
             bx = k * 160 + 40
             for dx, dy, r in ((0, 668, 18), (22, 672, 14), (-18, 674, 12)):
                 items.append(circle(bx + dx, dy, r, fill=HILL_DEEP))
-        items.append(rect(-2, 680, 484, 122, fill=HILL_DEEP))
+        items.append(rect(-2, 680, 484, 20, fill=HILL_DEEP))
+        # the same ground as the floor tiles' from y 690, so the part that no
+        # tile covers yet (the left, for the first seconds) reads as floor;
+        # a period of 48 divides the 480 of a tile, so the tiles' joins match
+        items.append(group(ground_items(480, GROUND_PERIOD), transform="translate(0 690)"))
         s.add(0, *items)
         s.save()
 
