@@ -111,7 +111,7 @@ constexpr sprite_info rows[] = {
     // doubled and turned it must stay within that tile.
     {"mira", 7, 7, 3.5, 3.5, 2, 0.1, none, no_mask},
     // Under the XP line and the win counters, whose tops are the points given.
-    {"xp_plate", 104, 28, 52, 3, 1, 0, none, no_mask},
+    {"xp_plate", 84, 22, 42, 2, 1, 0, none, no_mask},
     {"pvp_plate", 88, 34, 44, 3.5, 1, 0, none, no_mask},
     {"taphere", 260, 70, 130, 35, 2, 0, none, no_mask},
     {"ar", 130, 36, 65, 18, 1, 0, none, no_mask},
