@@ -183,7 +183,9 @@ def backdrops():
     s.defs.append(g)
     s.defs.append(rad_grad("halo", 130, 215, 190, [(0, "#ffffff", 0.55), (0.6, "#ffffff", 0.18), (1, "#ffffff", 0)]))
     items.append(circle(130, 215, 190, fill="url(#halo)"))
-    for cx, cy, sc, op in ((-10, 150, 0.9, 0.9), (470, 120, 0.7, 0.8), (30, 600, 1.0, 0.9), (440, 640, 1.2, 0.9)):
+    # the second cloud sits in the sky between the game's name, the ribbon and
+    # the statistics card (from y 108), touching none of them
+    for cx, cy, sc, op in ((-10, 150, 0.9, 0.9), (362, 80, 0.55, 0.8), (30, 600, 1.0, 0.9), (440, 640, 1.2, 0.9)):
         items.append(cloud(cx, cy, sc, op=op))
     items.append(path(periodic_hill_d(668, [(14, 480, 0.8), (8, 160, 2.2)]), fill=HILL_FAR))
     items.append(path(periodic_hill_d(712, [(10, 240, 0.4), (6, 120, 1.9)]), fill=HILL_NEAR))

@@ -1,5 +1,6 @@
-// The switches read from the pixels the player sees: the XP line that stands
-// across the second row must let the shield switch's on/off change show.
+// The title as the player sees it, from the pixels: the XP line that stands
+// across the second row lets the shield switch's on/off change show, and the
+// sky's clouds keep off the statistics card.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,9 +36,9 @@ double change_in_tile(const rendered_game& game, const picture& a, const picture
     return sum;
 }
 
-class switch_look : public ::testing::TestWithParam<window_size> {};
+class title_pixels : public ::testing::TestWithParam<window_size> {};
 
-TEST_P(switch_look, the_xp_line_leaves_the_shield_switch_readable) {
+TEST_P(title_pixels, the_xp_line_leaves_the_shield_switch_readable) {
     const window_size s = GetParam();
     rendered_game game(s.width, s.height, 1, {{"firstloadd", 0}, {"tp", 100}});
     ASSERT_TRUE(game.ready()) << game.error;
@@ -64,7 +65,29 @@ TEST_P(switch_look, the_xp_line_leaves_the_shield_switch_readable) {
                                    << " % of the shield switch's change shows under the XP line";
 }
 
-INSTANTIATE_TEST_SUITE_P(sizes, switch_look,
+TEST_P(title_pixels, no_cloud_shows_through_the_statistics_card) {
+    const window_size s = GetParam();
+    rendered_game game(s.width, s.height, 1, {{"firstloadd", 0}});
+    ASSERT_TRUE(game.ready()) << game.error;
+    show_title(game.h);
+    game.h.frames(25); // the drifting light is still above the card
+    const picture pic = game.grab();
+    // The card (x 248..470 from y 108) darkens the sky to a blue with red
+    // near 110; a white cloud under it comes out near 190. Its top band,
+    // above the first line of text at y 160, has nothing else on it.
+    int cloudy = 0;
+    double where_x = 0, where_y = 0;
+    for (double y = 110; y < 155; ++y)
+        for (double x = 250; x < 468; ++x)
+            if (game.unit(pic, x, y).r > 165 && cloudy++ == 0) {
+                where_x = x;
+                where_y = y;
+            }
+    EXPECT_EQ(cloudy, 0) << "a cloud shows through the card, first at (" << where_x << ", "
+                         << where_y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(sizes, title_pixels,
                          ::testing::Values(window_size{480, 800}, window_size{1080, 1800}),
                          [](const auto& one) {
                              return std::to_string(one.param.width) + "x" +
