@@ -83,6 +83,9 @@ constexpr sprite_info rows[] = {
     {"logo", 380, 100, 190, 50, 1, 0, none, no_mask},
     // The score's pill: its middle on the middle of the score's digits and shadow.
     {"logo_d", 154, 70, 74.5, 66.8, 1, 0, none, no_mask},
+    // A match's win counter: drawn at the counter's place, the top of its
+    // line, so that its letters (y 56..108 below it) sit in the middle.
+    {"pvp_counter", 208, 70, 104, 3, 1, 0, none, no_mask},
     {"fundo", 480, 800, 0, 0, 1, 0, none, no_mask},
     {"fundoslider", 200, 120, 100, 60, 1, 0, none, no_mask},
     {"fundo_mossworks", 230, 240, 115, 120, 1, 0, none, no_mask},

@@ -212,3 +212,10 @@ def backdrops():
     s = Svg("logo_d", 154, 70)
     s.add(0, rect(2, 2, 150, 66, rx=33, fill=NAVY, fop=0.28, stroke="#ffffff", sw=2, sop=0.35))
     s.save()
+
+    # a match shows no score but each player's win counter, in the score's
+    # font, top at y 50: the same pill, wide enough for "P2: 99" round its
+    # letters (y 56..108); longer counters stretch it
+    s = Svg("pvp_counter", 208, 70)
+    s.add(0, rect(2, 2, 204, 66, rx=33, fill=NAVY, fop=0.28, stroke="#ffffff", sw=2, sop=0.35))
+    s.save()
