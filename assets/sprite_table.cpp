@@ -83,6 +83,9 @@ constexpr sprite_info rows[] = {
     {"logo", 380, 100, 190, 50, 1, 0, none, no_mask},
     // The score's pill: its middle on the middle of the score's digits and shadow.
     {"logo_d", 154, 70, 74.5, 66.8, 1, 0, none, no_mask},
+    // A match's win counter: drawn at the counter's place, the top of its
+    // line, so that its letters (y 56..108 below it) sit in the middle.
+    {"pvp_counter", 208, 70, 104, 3, 1, 0, none, no_mask},
     {"fundo", 480, 800, 0, 0, 1, 0, none, no_mask},
     {"fundoslider", 200, 120, 100, 60, 1, 0, none, no_mask},
     {"fundo_mossworks", 230, 240, 115, 120, 1, 0, none, no_mask},
@@ -111,7 +114,7 @@ constexpr sprite_info rows[] = {
     // doubled and turned it must stay within that tile.
     {"mira", 7, 7, 3.5, 3.5, 2, 0.1, none, no_mask},
     // Under the XP line and the win counters, whose tops are the points given.
-    {"xp_plate", 104, 28, 52, 3, 1, 0, none, no_mask},
+    {"xp_plate", 84, 22, 42, 2, 1, 0, none, no_mask},
     {"pvp_plate", 88, 34, 44, 3.5, 1, 0, none, no_mask},
     {"taphere", 260, 70, 130, 35, 2, 0, none, no_mask},
     {"ar", 130, 36, 65, 18, 1, 0, none, no_mask},

@@ -94,43 +94,49 @@ def walls():
 
 FLOOR_W, FLOOR_H = 300, 110
 FLOOR_PERIOD = 49  # divides the 294 between tile starts, so joins never show
+GROUND_PERIOD = 48  # the backdrop's ground under the tiles: divides its 480
 
 
-def floor():
-    s = Svg("piso", FLOOR_W, FLOOR_H)
-    p = FLOOR_PERIOD
-    items = [rect(-2, 0, FLOOR_W + 4, FLOOR_H + 2, fill=SAND)]
-    for k in range(-2, 9):
+def ground_items(width, p):
+    """Sand under a scalloped turf, its top edge at y 0, from x 0 to width;
+    the stripes and bumps repeat every p units."""
+    items = [rect(-2, 0, width + 4, FLOOR_H + 2, fill=SAND)]
+    n = -(-width // p)  # periods across the width, rounded up
+    for k in range(-2, n + 2):
         x0 = k * p
         items.append(path(poly_d([(x0, 112), (x0 + 18, 112), (x0 + 48, 20), (x0 + 30, 20)], close=True), fill=SAND_D))
-    for k in range(-1, 8):
+    for k in range(-1, n + 1):
         x0 = k * p
         items += [ellipse(x0 + 10, 58, 3.2, 2.4, fill=SAND_DD),
                   ellipse(x0 + 36, 86, 2.4, 1.8, fill=SAND_DD),
                   ellipse(x0 + 24, 44, 1.6, 1.3, fill=SAND_DD)]
     # turf: a scalloped lower edge two bumps per period
     half = p / 2
-    pts = [(-p, 0), (FLOOR_W + p, 0)]
-    d = f"M{f(-p)} 0 L{f(FLOOR_W + p)} 0 L{f(FLOOR_W + p)} 16"
-    x = FLOOR_W + p
+    d = f"M{f(-p)} 0 L{f(width + p)} 0 L{f(width + p)} 16"
+    x = width + p
     while x > -p:
         d += f" Q{f(x - half / 2)} 30 {f(x - half)} 16"
         x -= half
     d += " Z"
     items.append(path(d, fill=GRASS))
-    edge = f"M{f(FLOOR_W + p)} 16"
-    x = FLOOR_W + p
+    edge = f"M{f(width + p)} 16"
+    x = width + p
     while x > -p:
         edge += f" Q{f(x - half / 2)} 30 {f(x - half)} 16"
         x -= half
     items.append(path(edge, stroke=GRASS_D, sw=OW))
-    items.append(rect(-2, 3, FLOOR_W + 4, 5, fill=GRASS_L))
-    for k in range(-1, 8):
+    items.append(rect(-2, 3, width + 4, 5, fill=GRASS_L))
+    for k in range(-1, n + 1):
         x0 = k * p
         items += [path(f"M{f(x0 + 8)} 14 L{f(x0 + 11)} 9 L{f(x0 + 14)} 14", stroke=GRASS_D, sw=2),
                   path(f"M{f(x0 + 32)} 15 L{f(x0 + 35)} 10 L{f(x0 + 38)} 15", stroke=GRASS_D, sw=2)]
-    items.append(path(f"M-4 {f(OW / 2)} L{f(FLOOR_W + 4)} {f(OW / 2)}", stroke=NAVY))
-    s.add(0, *items)
+    items.append(path(f"M-4 {f(OW / 2)} L{f(width + 4)} {f(OW / 2)}", stroke=NAVY))
+    return items
+
+
+def floor():
+    s = Svg("piso", FLOOR_W, FLOOR_H)
+    s.add(0, *ground_items(FLOOR_W, FLOOR_PERIOD))
     s.save()
 
 
@@ -162,7 +168,11 @@ def backdrops():
             bx = k * 160 + 40
             for dx, dy, r in ((0, 668, 18), (22, 672, 14), (-18, 674, 12)):
                 items.append(circle(bx + dx, dy, r, fill=HILL_DEEP))
-        items.append(rect(-2, 680, 484, 122, fill=HILL_DEEP))
+        items.append(rect(-2, 680, 484, 20, fill=HILL_DEEP))
+        # the same ground as the floor tiles' from y 690, so the part that no
+        # tile covers yet (the left, for the first seconds) reads as floor;
+        # a period of 48 divides the 480 of a tile, so the tiles' joins match
+        items.append(group(ground_items(480, GROUND_PERIOD), transform="translate(0 690)"))
         s.add(0, *items)
         s.save()
 
@@ -173,7 +183,9 @@ def backdrops():
     s.defs.append(g)
     s.defs.append(rad_grad("halo", 130, 215, 190, [(0, "#ffffff", 0.55), (0.6, "#ffffff", 0.18), (1, "#ffffff", 0)]))
     items.append(circle(130, 215, 190, fill="url(#halo)"))
-    for cx, cy, sc, op in ((-10, 150, 0.9, 0.9), (470, 120, 0.7, 0.8), (30, 600, 1.0, 0.9), (440, 640, 1.2, 0.9)):
+    # the second cloud sits in the sky between the game's name, the ribbon and
+    # the statistics card (from y 108), touching none of them
+    for cx, cy, sc, op in ((-10, 150, 0.9, 0.9), (362, 80, 0.55, 0.8), (30, 600, 1.0, 0.9), (440, 640, 1.2, 0.9)):
         items.append(cloud(cx, cy, sc, op=op))
     items.append(path(periodic_hill_d(668, [(14, 480, 0.8), (8, 160, 2.2)]), fill=HILL_FAR))
     items.append(path(periodic_hill_d(712, [(10, 240, 0.4), (6, 120, 1.9)]), fill=HILL_NEAR))
@@ -199,4 +211,11 @@ def backdrops():
     # its middle at (242.5, 38.2); the sprite's origin puts the pill there
     s = Svg("logo_d", 154, 70)
     s.add(0, rect(2, 2, 150, 66, rx=33, fill=NAVY, fop=0.28, stroke="#ffffff", sw=2, sop=0.35))
+    s.save()
+
+    # a match shows no score but each player's win counter, in the score's
+    # font, top at y 50: the same pill, wide enough for "P2: 99" round its
+    # letters (y 56..108); longer counters stretch it
+    s = Svg("pvp_counter", 208, 70)
+    s.add(0, rect(2, 2, 204, 66, rx=33, fill=NAVY, fop=0.28, stroke="#ffffff", sw=2, sop=0.35))
     s.save()

@@ -4,8 +4,9 @@ from lib import *
 
 # Frame sizes of the text plates; their origins in the sprite table put the
 # text's line inside them.
-XP_PLATE = (104, 28)
+XP_PLATE = (84, 22)
 PVP_PLATE = (88, 34)
+XP_PLATE_OPACITY = 0.4
 
 
 def logo():
@@ -133,11 +134,13 @@ def rings():
         s.add(k, path(star, fill=GOLD if k else "#ffffff", stroke=NAVY, sw=0.8))
     s.save()
 
-    # The XP line (black, centred at x 240 from y 485) runs across the second
-    # row of switches: a white pill under it, just round its line.
+    # The XP line (black, centred at x 240 from y 485) runs across the top of
+    # the shield switch: a small veil just round its line, light enough that
+    # the switch's on and off show through it, white enough that the black
+    # letters still read over the switch's dark cover.
     s = Svg("xp_plate", XP_PLATE[0], XP_PLATE[1])
-    s.add(0, rect(1, 1, XP_PLATE[0] - 2, XP_PLATE[1] - 2, rx=(XP_PLATE[1] - 2) / 2, fill="#ffffff",
-                  stroke=NAVY, sw=2, fop=0.92))
+    s.add(0, rect(0.5, 0.5, XP_PLATE[0] - 1, XP_PLATE[1] - 1, rx=(XP_PLATE[1] - 1) / 2, fill="#ffffff",
+                  stroke=NAVY, sw=1, fop=XP_PLATE_OPACITY, sop=0.4))
     s.save()
 
     # The white win counters in two-player mode sit on the sky and on the

@@ -1,5 +1,7 @@
 #include "modes/controleviews.hpp"
 
+#include <string>
+
 #include "core/game_state.hpp"
 #include "modes/joystick.hpp"
 #include "platform/runtime/canvas.hpp"
@@ -81,23 +83,46 @@ void controleviews::key_held(world& w, key k) {
     }
 }
 
-// The counters sit at the top of each player's view; the dividers run just
-// outside the play area, on the seam side of each view.
+namespace {
+
+// The counter's pill holds two digits; each further one widens it.
+double pill_stretch(const std::string& counter) {
+    constexpr std::size_t two_digits = 6; // "P1: 07"
+    return counter.size() <= two_digits ? 1 : 1 + 0.12 * double(counter.size() - two_digits);
+}
+
+// The seam between the views: the game's outline colour.
+constexpr rgb seam{43, 45, 66};
+
+} // namespace
+
+// The counters sit at the top of each player's view, each on a pill; the
+// dividers run just outside the play area, on the seam side of each view.
 void controleviews::draw(world& w, canvas& c) {
     const game_state& g = gs(w);
     const rect& src = c.current_view().source;
+    const bool first = c.view_index() == 0;
+    const std::string counter =
+        first ? wins_text("P1: ", g.player1vitorias) : wins_text("P2: ", g.player2vitorias);
+    const double cx = src.left + 240, top = src.top + 50;
     c.set_font(font_id::score);
     c.set_halign(halign::center);
     c.set_valign(valign::top);
     c.set_colour(white);
-    if (c.view_index() == 0) {
-        c.text(src.left + 240, src.top + 50, wins_text("P1: ", g.player1vitorias));
-    } else {
-        c.text(src.left + 240, src.top + 50, wins_text("P2: ", g.player2vitorias));
-    }
+    c.image("pvp_counter", 0, cx, top, {.xscale = pill_stretch(counter)});
+    c.text(cx, top, counter);
+    // Each view shows a strip beyond the play area at the seam: covered, so
+    // that a wall coming in (view 0) or going out (view 1) never shows there
+    // as a sliver of bricks along the seam.
+    c.set_colour(seam);
+    c.set_alpha(1);
+    if (first)
+        c.rect(480, 0, 491, 800);
+    else
+        c.rect(-12, 0, -1, 800);
     c.set_colour(black);
     c.set_alpha(1);
-    if (c.view_index() == 0)
+    if (first)
         c.rect(489, 0, 491, 800);
     else
         c.rect(-12, 0, -10, 800);

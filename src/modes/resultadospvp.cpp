@@ -4,9 +4,12 @@
 #include "core/game_state.hpp"
 #include "modes/joystick.hpp"
 #include "modes/zupo_morreup2.hpp"
+#include "modes/zupop2.hpp"
 #include "platform/runtime/canvas.hpp"
 #include "platform/runtime/world.hpp"
+#include "player/zupo.hpp"
 #include "player/zupo_morreu.hpp"
+#include "player/zupo_neutro.hpp"
 
 namespace sky {
 
@@ -41,6 +44,30 @@ void resultadospvp::count_win(world& w) {
     }
 }
 
+namespace {
+
+// Whether a flyer held at (x, y), turned any way, reaches under the plate
+// drawn at (px, py).
+bool under_plate(const world& w, const entity* flyer, double px, double py) {
+    const sprite_info* plate = w.find_sprite(resultadospvp::kind_name);
+    if (!flyer || !plate) return false;
+    constexpr double reach = 46; // half the body's 64-unit frame, turned 45 degrees
+    return flyer->x + reach > px - plate->origin_x &&
+           flyer->x - reach < px - plate->origin_x + plate->width &&
+           flyer->y + reach > py - plate->origin_y &&
+           flyer->y - reach < py - plate->origin_y + plate->height;
+}
+
+// The winner of a view: player one's frozen body (its flyer for the frame
+// before it freezes), or player two's held flyer.
+const entity* winner_in(world& w, bool first) {
+    if (!first) return w.first<zupop2>();
+    if (const entity* e = w.first<zupo_neutro>()) return e;
+    return w.first<zupo>();
+}
+
+} // namespace
+
 // Drawn in the font and alignment the split-screen controller left.
 void resultadospvp::draw(world& w, canvas& c) {
     const bool p1_dead = w.exists<zupo_morreu>(), p2_dead = w.exists<zupo_morreup2>();
@@ -52,9 +79,11 @@ void resultadospvp::draw(world& w, canvas& c) {
     c.set_alpha(1);
     const rect& src = c.current_view().source;
     const double px = src.left + 240, py = src.top + 150;
-    // Our plate in the winner's colour keeps the white text readable on the sky.
+    // Our plate in the winner's colour keeps the white text readable on the
+    // sky; over the held winner it turns see-through, so the winner shows.
     auto show = [&](std::string_view text, int plate) {
-        c.image(kind_name, plate, px, py);
+        const bool veil = plate != 2 && under_plate(w, winner_in(w, first), px, py);
+        c.image(kind_name, plate, px, py, {.alpha = veil ? see_through : 1});
         c.text(px, py, text);
     };
     if (p1_dead && p2_dead)

@@ -9,7 +9,8 @@ namespace sky {
 
 struct resultadospvp final : entity {
     static constexpr std::string_view kind_name = "resultadospvp";
-    static constexpr int result_alarm = 0; // counts the win a frame after the crash
+    static constexpr int result_alarm = 0;      // counts the win a frame after the crash
+    static constexpr double see_through = 0.35; // the plate's opacity over the winner
 
     resultadospvp() { depth = depth::match; }
     void create(world& w) override;

@@ -20,7 +20,9 @@ double font_size(font_id f) {
     case font_id::pvp:
         return 24;
     case font_id::mira:
-        return 20;
+        // The XP line stands across the top of a switch: small, so that
+        // the switch's on and off still show round it.
+        return 15;
     }
     return 20;
 }
