@@ -26,6 +26,9 @@ struct script_error {
     std::string message;
 };
 
+// A script file's text, up to 16 MiB; on failure "" with the reason in `error`.
+std::string read_script_file(const std::filesystem::path& file, std::string& error);
+
 // Parses a whole script. "tap" and "key" expand into their down and up
 // events one frame apart. On error returns the first bad line.
 struct parsed_script {
@@ -33,6 +36,10 @@ struct parsed_script {
     std::optional<script_error> error;
 };
 parsed_script parse_input_script(std::string_view text);
+
+// The script line that reads back as `e`, exactly (positions to the last bit),
+// with its line end.
+std::string script_line(const input_event& e);
 
 // Applies the events of frames up to `frame` (in order) to the input state.
 class input_player {
