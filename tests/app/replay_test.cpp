@@ -235,3 +235,105 @@ TEST_F(replay, a_recorded_window_game_plays_again_to_the_same_trace) {
 
 } // namespace
 } // namespace sky::test
+
+namespace sky::test {
+namespace {
+
+// A replay as the game writes it; the cases below damage it one way each.
+const std::string good_replay = "skyzupo replay 1\n"
+                                "seed 4\n"
+                                "screen 480 800\n"
+                                "record tp 3\n"
+                                "0 press 240 700\n"
+                                "4 release\n"
+                                "end 30\n";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+TEST_F(headless_run, a_replay_plays_as_input_and_a_bad_one_is_refused_with_one_message) {
+    const fs::path good = file("good.replay", good_replay);
+    ASSERT_EQ(run("--headless --input " + good.string() + " --trace " + (dir_ / "t").string()), 0)
+        << err;
+    const std::string trace = read(dir_ / "t");
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 30)
+        << "a replay runs the frames it says";
+
+    struct bad_case {
+        const char* what;
+        std::string text;
+        const char* message; // part of the one line printed
+    };
+    const bad_case cases[] = {
+        {"another version", replaced(good_replay, "replay 1", "replay 2"), "version 2"},
+        {"no version", replaced(good_replay, "replay 1", "replay"), "not a replay"},
+        {"cut short", replaced(good_replay, "end 30\n", ""), "cut short"},
+        {"cut mid-line", good_replay.substr(0, good_replay.find("4 rel") + 3), "cut short"},
+        {"no seed", replaced(good_replay, "seed 4\n", ""), "before the seed"},
+        {"bad seed", replaced(good_replay, "seed 4", "seed -4"), "bad seed"},
+        {"bad screen", replaced(good_replay, "screen 480 800", "screen 48 800"), "screen size"},
+        {"unknown record", replaced(good_replay, "record tp", "record xp"), "record key"},
+        {"bad record value", replaced(good_replay, "record tp 3", "record tp x"), "record value"},
+        {"header line among the input", replaced(good_replay, "4 release", "seed 5"),
+         "among the input"},
+        {"bad input line", replaced(good_replay, "4 release", "4 jump"), "unknown verb"},
+        {"input after the end", replaced(good_replay, "4 release", "30 release"),
+         "after the last frame"},
+        {"a line after the end", good_replay + "31 release\n", "after the end line"},
+        {"bad frame count", replaced(good_replay, "end 30", "end many"), "frame count"},
+    };
+    for (const bad_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path f = file("bad.replay", c.text);
+        for (const std::string how : {"--headless --input ", "--replay "}) {
+            SCOPED_TRACE(how);
+            EXPECT_EQ(run(how + f.string() + data()), 2);
+            EXPECT_NE(err.find(c.message), std::string::npos) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        }
+    }
+    // An input script is no replay to watch, though a headless run takes it.
+    const fs::path script = file("script.txt", "0 press 240 700\n4 release\n");
+    EXPECT_EQ(run("--replay " + script.string() + data()), 2);
+    EXPECT_NE(err.find("not a replay"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(run("--headless --frames 10 --input " + script.string() + data()), 0) << err;
+}
+
+} // namespace
+} // namespace sky::test
+
+namespace sky::test {
+namespace {
+
+TEST_F(headless_run, a_headless_run_records_what_its_script_gave) {
+    // Two players, two fingers at once, keys, and taps of one frame.
+    const fs::path script = file("match.txt", "5 tap 240 700\n"
+                                              "10 touch 3 down 60 60\n"
+                                              "12 touch 1 down 276 629\n"
+                                              "13 touch 1 up\n"
+                                              "15 key X\n"
+                                              "20 press 100 100\n20 release\n"
+                                              "30 touch 3 up\n");
+    std::ofstream(dir_ / "data/recordes.ini") << "[save1]\nbonus2pativv=1\nfirstloadd=0\n";
+    const fs::path replay = dir_ / "match.replay";
+    ASSERT_EQ(run("--headless --frames 60 --input " + script.string() + " --record " +
+                  replay.string() + " --trace " + (dir_ / "a").string() + " --trace-draw" + data()),
+              0)
+        << err;
+    EXPECT_NE(read(replay).find("seed "), std::string::npos) << "a seed from the clock is kept";
+    // Replayed on the same folder, whose records the first run changed: the
+    // replay starts from the records it holds and writes none.
+    const std::string kept = read(dir_ / "data/recordes.ini");
+    ASSERT_EQ(run("--headless --input " + replay.string() + " --trace " + (dir_ / "b").string() +
+                  " --trace-draw" + data()),
+              0)
+        << err;
+    EXPECT_TRUE(read(dir_ / "a") == read(dir_ / "b")) << "the replay's trace differs";
+    EXPECT_EQ(read(dir_ / "data/recordes.ini"), kept);
+}
+
+} // namespace
+} // namespace sky::test
