@@ -83,6 +83,7 @@ struct scenario {
     const char* replay_holds; // a line part the recorded input must have
     // True in some frame of the trace when the run did what it is for.
     std::function<bool(const nlohmann::json& frame, const nlohmann::json& first)> seen;
+    const char* saved = nullptr; // in the record file after the run, when it saves
 };
 
 bool has_kind(const nlohmann::json& frame, const std::string& kind) {
@@ -96,7 +97,7 @@ using w = sdl_input::what;
 std::vector<sdl_input> one_player_input() {
     std::vector<sdl_input> in = {
         {3, w::mouse_move, 100, 100}, {5, w::mouse_down, 240, 700}, {6, w::mouse_up, 240, 700}};
-    for (int f = 15, i = 0; f < 140; f += 12, ++i) {
+    for (int f = 15, i = 0; f < 380; f += 12, ++i) {
         if (i % 3 == 0) { // down and up within one frame
             in.push_back({f, w::mouse_down, 200, 300});
             in.push_back({f, w::mouse_up, 201, 301});
@@ -222,6 +223,7 @@ TEST_F(replay, a_recorded_window_game_plays_again_to_the_same_trace) {
         // In a window, with live input pushed all along, on the folder of the
         // player's records, which stays as it was.
         const std::string kept = read(dir_ / "data/recordes.ini");
+        if (s.saved) EXPECT_NE(kept.find(s.saved), std::string::npos) << kept;
         cli_options r;
         r.replay = o.record;
         r.data_dir = dir_ / "data";
@@ -309,30 +311,36 @@ namespace sky::test {
 namespace {
 
 TEST_F(headless_run, a_headless_run_records_what_its_script_gave) {
-    // Two players, two fingers at once, keys, and taps of one frame.
-    const fs::path script = file("match.txt", "5 tap 240 700\n"
-                                              "10 touch 3 down 60 60\n"
-                                              "12 touch 1 down 276 629\n"
-                                              "13 touch 1 up\n"
-                                              "15 key X\n"
-                                              "20 press 100 100\n20 release\n"
-                                              "30 touch 3 up\n");
-    std::ofstream(dir_ / "data/recordes.ini") << "[save1]\nbonus2pativv=1\nfirstloadd=0\n";
-    const fs::path replay = dir_ / "match.replay";
-    ASSERT_EQ(run("--headless --frames 60 --input " + script.string() + " --record " +
+    // Flights and game-over panels (which save), with two fingers at once,
+    // keys and taps of one frame.
+    std::string script = "5 tap 240 700\n"
+                         "10 touch 3 down 60 60\n"
+                         "14 key Z\n"
+                         "20 press 100.25 100.125\n20 release\n"
+                         "30 touch 3 up\n";
+    for (int f = 40; f < 400; f += 9)
+        script += f % 2 ? std::to_string(f) + " tap 240 300\n"
+                        : std::to_string(f) + " touch 2 down 200 300\n" + std::to_string(f + 1) +
+                              " touch 2 up\n";
+    const fs::path input = file("play.txt", script);
+    std::ofstream(dir_ / "data/recordes.ini") << "[save1]\ntp=3\nfirstloadd=0\n";
+    const fs::path replay = dir_ / "play.replay";
+    ASSERT_EQ(run("--headless --frames 420 --input " + input.string() + " --record " +
                   replay.string() + " --trace " + (dir_ / "a").string() + " --trace-draw" + data()),
               0)
         << err;
-    EXPECT_NE(read(replay).find("seed "), std::string::npos) << "a seed from the clock is kept";
-    // Replayed on the same folder, whose records the first run changed: the
-    // replay starts from the records it holds and writes none.
-    const std::string kept = read(dir_ / "data/recordes.ini");
+    ASSERT_NE(read(dir_ / "data/recordes.ini").find("tp=4"), std::string::npos) << "the run saves";
+    EXPECT_NE(read(replay).find("\nseed "), std::string::npos) << "a seed from the clock is kept";
+    // Replayed beside a record file that says otherwise: the replay starts
+    // from the records it holds and writes none.
+    const std::string other = "[save1]\ntp=50\nfirstloadd=0\nbonus2pativv=1\n";
+    std::ofstream(dir_ / "data/recordes.ini") << other;
     ASSERT_EQ(run("--headless --input " + replay.string() + " --trace " + (dir_ / "b").string() +
                   " --trace-draw" + data()),
               0)
         << err;
     EXPECT_TRUE(read(dir_ / "a") == read(dir_ / "b")) << "the replay's trace differs";
-    EXPECT_EQ(read(dir_ / "data/recordes.ini"), kept);
+    EXPECT_EQ(read(dir_ / "data/recordes.ini"), other);
 }
 
 } // namespace
