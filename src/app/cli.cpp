@@ -56,7 +56,8 @@ cli_result parse_command_line(int argc, const char* const* argv) {
                  "Run without a window or audio device, as fast as it can");
     std::string frames_text;
     app.add_option("--frames", frames_text,
-                   "Headless: number of frames to run, 1 to " + std::to_string(max_frames))
+                   "Headless: number of frames to run, 1 to " + std::to_string(max_frames) +
+                       " (a replay's own if not given)")
         ->type_name("N");
     app.add_option("--seed", seed_text,
                    "Start the random generator from this number, so a run repeats exactly")
@@ -64,7 +65,8 @@ cli_result parse_command_line(int argc, const char* const* argv) {
     app.add_option("--data-dir", o.data_dir,
                    "Folder of the record file (default: the user's data folder)")
         ->type_name("DIR");
-    app.add_option("--input", o.input, "Headless: input script, one event a line: FRAME VERB ARGS")
+    app.add_option("--input", o.input,
+                   "Headless: input script, one event a line: FRAME VERB ARGS; or a replay")
         ->type_name("FILE"); // a missing one is told when it is read
     app.add_option("--trace", o.trace, "Headless: write one JSON line per frame to this file")
         ->type_name("FILE");
