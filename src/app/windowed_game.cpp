@@ -60,7 +60,8 @@ int run_windowed_game(const cli_options& given, const loop_options& also) {
     if (o.replay) {
         replay = load_replay(*o.replay);
         if (replay.status != 0) return replay.status;
-        o.seed = replay.header.start.seed;
+        // Where the recorded game started, unless the command line says otherwise.
+        if (!o.seed) o.seed = replay.header.start.seed;
         if (!o.window_width) {
             o.window_width = replay.header.start.width;
             o.window_height = replay.header.start.height;

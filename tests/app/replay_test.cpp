@@ -223,7 +223,9 @@ TEST_F(replay, a_recorded_window_game_plays_again_to_the_same_trace) {
         // In a window, with live input pushed all along, on the folder of the
         // player's records, which stays as it was.
         const std::string kept = read(dir_ / "data/recordes.ini");
-        if (s.saved) EXPECT_NE(kept.find(s.saved), std::string::npos) << kept;
+        if (s.saved) {
+            EXPECT_NE(kept.find(s.saved), std::string::npos) << kept;
+        }
         cli_options r;
         r.replay = o.record;
         r.data_dir = dir_ / "data";
