@@ -237,6 +237,24 @@ TEST_F(replay, a_recorded_window_game_plays_again_to_the_same_trace) {
     }
 }
 
+TEST_F(replay, backspace_leaves_a_replay_in_the_window) {
+    const fs::path file = dir_ / "long.replay";
+    std::ofstream(file) << "skyzupo replay 1\nseed 3\nscreen 480 800\nrecord firstloadd 0\n"
+                           "5 press 240 700\n6 release\nend 900\n";
+    cli_options r;
+    r.replay = file;
+    r.data_dir = dir_ / "data";
+    r.mute = true;
+    const std::vector<sdl_input> leave = {{30, w::key_down, 0, 0, 0, SDLK_BACKSPACE},
+                                          {31, w::key_up, 0, 0, 0, SDLK_BACKSPACE}};
+    ASSERT_EQ(play(r, leave, 0, dir_ / "t.jsonl"), 0);
+    const std::string trace = read(dir_ / "t.jsonl");
+    const auto frames = std::count(trace.begin(), trace.end(), '\n');
+    EXPECT_GT(frames, 25);
+    EXPECT_LT(frames, 100) << "the replay ran on past the Backspace";
+    EXPECT_FALSE(fs::exists(dir_ / "data/recordes.ini")) << "leaving saved into the player's file";
+}
+
 } // namespace
 } // namespace sky::test
 
@@ -298,6 +316,17 @@ TEST_F(headless_run, a_replay_plays_as_input_and_a_bad_one_is_refused_with_one_m
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         }
     }
+    // Options that do not go with a replay in the window.
+    for (const std::string& with :
+         {std::string("--headless --frames 5"), "--record " + (dir_ / "r").string()}) {
+        SCOPED_TRACE(with);
+        EXPECT_EQ(run("--replay " + good.string() + " " + with + data()), 2);
+        EXPECT_NE(err.find("--replay"), std::string::npos) << err;
+    }
+    // The good one plays in a window (SDL's dummy driver) to its end.
+    EXPECT_EQ(run("--replay " + good.string() + " --mute" + data()), 0) << err;
+    EXPECT_FALSE(fs::exists(dir_ / "data/recordes.ini")) << "a replay wrote the record file";
+
     // An input script is no replay to watch, though a headless run takes it.
     const fs::path script = file("script.txt", "0 press 240 700\n4 release\n");
     EXPECT_EQ(run("--replay " + script.string() + data()), 2);
