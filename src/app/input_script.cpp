@@ -35,9 +35,23 @@ bool whole(std::string_view s, std::int64_t& out) {
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
-// A word of the script as an error message shows it: bytes that would not
-// show, or would show as nothing (a NUL, a byte-order mark), as \xNN.
 std::string shown(std::string_view word) {
+    return shown_word(word);
+}
+
+bool real(std::string_view s, double& out) {
+    const std::optional<double> v = parse_decimal(s);
+    if (v) out = *v;
+    return v.has_value();
+}
+
+// The longest input script read: hours of play with an event every frame fit
+// in far less, and its events stay a small part of memory.
+constexpr std::streamsize max_script_bytes = 16 << 20;
+
+} // namespace
+
+std::string shown_word(std::string_view word) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out;
     for (const char ch : word) {
@@ -52,18 +66,6 @@ std::string shown(std::string_view word) {
     }
     return out;
 }
-
-bool real(std::string_view s, double& out) {
-    const std::optional<double> v = parse_decimal(s);
-    if (v) out = *v;
-    return v.has_value();
-}
-
-// The longest input script read: hours of play with an event every frame fit
-// in far less, and its events stay a small part of memory.
-constexpr std::streamsize max_script_bytes = 16 << 20;
-
-} // namespace
 
 // Read up to the limit as it comes: a pipe has no size to look at first.
 std::string read_script_file(const std::filesystem::path& file, std::string& error) {

@@ -26,6 +26,10 @@ struct script_error {
     std::string message;
 };
 
+// A word of a script as an error message shows it: bytes that would not
+// show, or would show as nothing (a NUL, a byte-order mark), as \xNN.
+std::string shown_word(std::string_view word);
+
 // A script file's text, up to 16 MiB; on failure "" with the reason in `error`.
 std::string read_script_file(const std::filesystem::path& file, std::string& error);
 

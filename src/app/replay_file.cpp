@@ -71,8 +71,8 @@ replay_parts split_replay(std::string_view text) {
                 fail("not a replay: the first line is not \"skyzupo replay " +
                      std::to_string(replay_version) + "\"");
             else if (version != std::to_string(replay_version))
-                fail("a replay of version " + version + ", this skyzupo plays version " +
-                     std::to_string(replay_version));
+                fail("a replay of version " + shown_word(version) +
+                     ", this skyzupo plays version " + std::to_string(replay_version));
         } else if (event) {
             if (!seed || !screen) fail("the input starts before the seed and screen lines");
             events = true;
@@ -81,22 +81,23 @@ replay_parts split_replay(std::string_view text) {
         } else if (w[0] == "end" && w.size() == 2) {
             const std::optional<std::int64_t> n = frame_number(w[1]);
             if (!n) {
-                fail("bad frame count \"" + w[1] + "\"");
+                fail("bad frame count \"" + shown_word(w[1]) + "\"");
             } else {
                 end = n;
                 r.header.frames = *n;
             }
         } else if (events) {
-            fail("\"" + w[0] + "\" among the input lines");
+            fail("\"" + shown_word(w[0]) + "\" among the input lines");
         } else if (w[0] == "seed" && w.size() == 2 && !seed) {
             seed = whole(w[1], r.header.start.seed);
-            if (!seed) fail("bad seed \"" + w[1] + "\"");
+            if (!seed) fail("bad seed \"" + shown_word(w[1]) + "\"");
         } else if (w[0] == "screen" && w.size() == 3 && !screen) {
             int& width = r.header.start.width;
             int& height = r.header.start.height;
             screen = whole(w[1], width) && whole(w[2], height) && width >= 120 && height >= 200 &&
                      width <= 16384 && height <= 16384;
-            if (!screen) fail("bad screen size \"" + w[1] + " " + w[2] + "\"");
+            if (!screen)
+                fail("bad screen size \"" + shown_word(w[1]) + " " + shown_word(w[2]) + "\"");
         } else if (w[0] == "record" && w.size() == 3) {
             const record_entry* key = record_named(w[1]);
             const std::optional<double> value = parse_decimal(w[2]);
@@ -105,13 +106,13 @@ replay_parts split_replay(std::string_view text) {
             for (const auto& [k, v] : records)
                 again |= k == w[1];
             if (!key || again)
-                fail("unknown or repeated record key \"" + w[1] + "\"");
+                fail("unknown or repeated record key \"" + shown_word(w[1]) + "\"");
             else if (!value)
-                fail("bad record value \"" + w[2] + "\"");
+                fail("bad record value \"" + shown_word(w[2]) + "\"");
             else
                 records.emplace_back(w[1], *value);
         } else {
-            fail("unknown or repeated replay line \"" + w[0] + "\"");
+            fail("unknown or repeated replay line \"" + shown_word(w[0]) + "\"");
         }
         r.body += '\n';
     }
@@ -125,8 +126,8 @@ replay_parts split_replay(std::string_view text) {
 
 input_file parse_input_file(std::string_view text) {
     input_file out;
-    if (words_of(text.substr(0, text.find('\n'))).empty() ||
-        words_of(text.substr(0, text.find('\n')))[0] != "skyzupo") {
+    const std::vector<std::string> first = words_of(text.substr(0, text.find('\n')));
+    if (first.empty() || first[0] != "skyzupo") {
         parsed_script script = parse_input_script(text);
         out.events = std::move(script.events);
         out.error = std::move(script.error);
