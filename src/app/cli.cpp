@@ -56,7 +56,8 @@ cli_result parse_command_line(int argc, const char* const* argv) {
                  "Run without a window or audio device, as fast as it can");
     std::string frames_text;
     app.add_option("--frames", frames_text,
-                   "Headless: number of frames to run, 1 to " + std::to_string(max_frames))
+                   "Headless: number of frames to run, 1 to " + std::to_string(max_frames) +
+                       " (a replay's own if not given)")
         ->type_name("N");
     app.add_option("--seed", seed_text,
                    "Start the random generator from this number, so a run repeats exactly")
@@ -64,9 +65,16 @@ cli_result parse_command_line(int argc, const char* const* argv) {
     app.add_option("--data-dir", o.data_dir,
                    "Folder of the record file (default: the user's data folder)")
         ->type_name("DIR");
-    app.add_option("--input", o.input, "Headless: input script, one event a line: FRAME VERB ARGS")
+    app.add_option("--input", o.input,
+                   "Headless: input script, one event a line: FRAME VERB ARGS; or a replay")
         ->type_name("FILE"); // a missing one is told when it is read
     app.add_option("--trace", o.trace, "Headless: write one JSON line per frame to this file")
+        ->type_name("FILE");
+    app.add_option("--record", o.record,
+                   "Write a replay of this run (its seed, records and input) to FILE")
+        ->type_name("FILE");
+    app.add_option("--replay", o.replay,
+                   "Play back a replay FILE in the window, without saving any record")
         ->type_name("FILE");
     app.add_flag("--trace-draw", o.trace_draw,
                  "Headless: also record every draw call in the trace");
@@ -86,7 +94,7 @@ cli_result parse_command_line(int argc, const char* const* argv) {
         // An empty value is a mistake (an unset shell variable, say), never
         // "not given": --data-dir '' would save into whatever folder this is.
         for (const char* flag : {"--frames", "--seed", "--data-dir", "--input", "--trace",
-                                 "--window", "--screenshot"}) {
+                                 "--record", "--replay", "--window", "--screenshot"}) {
             for (const std::string& value : app.get_option(flag)->results())
                 if (value.empty()) throw CLI::ValidationError(flag, "the value is empty");
         }
@@ -119,7 +127,12 @@ cli_result parse_command_line(int argc, const char* const* argv) {
                                                            "\" is not a whole number from 1 to " +
                                                            std::to_string(max_frames));
         }
-        if (o.headless && o.frames <= 0)
+        if (o.replay && o.headless)
+            throw CLI::ValidationError("--replay", "plays in a window; a headless run takes the "
+                                                   "replay as --input FILE");
+        if (o.replay && o.record)
+            throw CLI::ValidationError("--replay", "does not go with --record");
+        if (o.headless && o.frames <= 0 && !o.input)
             throw CLI::ValidationError("--frames", "a headless run needs --frames N");
         if (!o.headless) {
             for (const char* flag : {"--frames", "--input", "--trace", "--trace-draw"})

@@ -21,6 +21,8 @@ struct cli_options {
     std::optional<std::filesystem::path> data_dir;
     std::optional<std::filesystem::path> input;
     std::optional<std::filesystem::path> trace;
+    std::optional<std::filesystem::path> record; // a replay of this run
+    std::optional<std::filesystem::path> replay; // played in the window
     bool trace_draw = false;
     bool fullscreen = false;
     std::optional<int> window_width, window_height;

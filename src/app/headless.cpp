@@ -2,13 +2,16 @@
 #include "platform/runtime/world_host.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
 
+#include "app/input_recorder.hpp"
 #include "app/input_script.hpp"
+#include "app/replay_file.hpp"
 #include "app/stop_signal.hpp"
 #include "app/trace.hpp"
 #include "core/record_file.hpp"
@@ -39,55 +42,44 @@ std::string cannot_write_trace(const std::filesystem::path& file, int why) {
     return m;
 }
 
-// The longest input script read: hours of play with an event every frame fit
-// in far less, and its events stay a small part of memory.
-constexpr std::streamsize max_script_bytes = 16 << 20;
-
-// The script's text, read up to the limit (a pipe has no size to look at
-// first); "" in `error` when it is all in.
-std::string read_script(const std::filesystem::path& file, std::string& error) {
-    auto cannot = [&] {
-        error = "cannot read the input script " + file.string();
-        if (errno != 0) error += std::string(": ") + std::strerror(errno);
-    };
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        cannot();
-        return {};
-    }
-    std::string text;
-    char buffer[64 * 1024];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (static_cast<std::streamsize>(text.size()) > max_script_bytes) {
-            error = "the input script " + file.string() + " is larger than 16 MiB";
-            return {};
-        }
-    }
-    if (in.bad()) cannot();
-    return text;
+std::uint64_t seed_from_clock() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 } // namespace
 
-int run_headless(const cli_options& o, const headless_platform& platform) {
+int run_headless(const cli_options& given, const headless_platform& platform) {
     // Everything that can be wrong with the input is checked before a frame runs.
+    cli_options o = given;
     std::vector<input_event> events;
+    std::optional<replay_header> replay;
     if (o.input) {
         try {
             std::string error;
-            const std::string text = read_script(*o.input, error);
+            const std::string text = read_script_file(*o.input, error);
             if (!error.empty()) return bad_input(error);
-            parsed_script script = parse_input_script(text);
+            input_file script = parse_input_file(text);
             if (script.error)
                 return bad_input(o.input->string() + ":" + std::to_string(script.error->line) +
                                  ": " + script.error->message);
             events = std::move(script.events);
+            replay = script.replay;
         } catch (const std::bad_alloc&) {
             return bad_input("not enough memory to read the input script " + o.input->string());
         }
     }
+    // A replay starts where its run did, unless the command line says otherwise.
+    if (replay) {
+        if (o.frames <= 0) o.frames = replay->frames;
+        if (!o.seed) o.seed = replay->start.seed;
+        if (!o.window_width) {
+            o.window_width = replay->start.width;
+            o.window_height = replay->start.height;
+        }
+    }
+    if (o.frames <= 0) return bad_input("a headless run needs --frames N (try skyzupo --help)");
+    // A recorded run has a seed to write down.
+    if (o.record && !o.seed) o.seed = seed_from_clock();
     std::unique_ptr<window_host> screen;
     if (!o.screenshots.empty()) {
         std::string error;
@@ -104,7 +96,20 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
         if (!trace_file) return write_failed(cannot_write_trace(*o.trace, errno));
     }
 
-    const std::unique_ptr<storage> records = platform.open_store(o, record_file_name);
+    // A replay plays on the records it holds, and never writes the player's.
+    const std::unique_ptr<storage> records =
+        replay ? replay_store(replay->start) : platform.open_store(o, record_file_name);
+    replay_writer recording;
+    if (o.record) {
+        replay_start start;
+        start.seed = *o.seed;
+        start.width = o.window_width.value_or(480);
+        start.height = o.window_height.value_or(800);
+        if (records) start.records = stored_records(*records);
+        std::string error;
+        if (!recording.open(*o.record, error)) return write_failed(error);
+        recording.begin(start);
+    }
     silent_sound silence;
     local_banner own_banner;
     ad_banner& banner = screen ? screen->banner() : own_banner;
@@ -139,6 +144,8 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
     host.boot();
 
     input_player player(std::move(events));
+    input_recorder recorder;
+    std::int64_t ran = 0;
     trace_writer trace(trace_file, o.trace_draw);
     std::string failed; // a trace or screenshot that could not be written
     for (std::int64_t f = 0; f < o.frames; ++f) {
@@ -147,8 +154,10 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
             break;
         }
         player.apply(f, w.input());
+        if (o.record) recording.frame(recorder.frame(f, w.input()));
         host.expect_touch_next_frame(player.touch_down_next(f, w.input()));
         host.step_frame();
+        ++ran;
         if (o.trace) {
             errno = 0;
             trace.write_frame(w);
@@ -166,6 +175,10 @@ int run_headless(const cli_options& o, const headless_platform& platform) {
             return write_failed(failed);
         }
         if (w.quitting()) break;
+    }
+    if (o.record) {
+        std::string error;
+        if (!recording.finish(ran, error)) return write_failed(error);
     }
     if (o.trace) {
         errno = 0;

@@ -1,11 +1,15 @@
 #include "app/input_script.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include "app/frame_limit.hpp"
 #include "platform/runtime/decimal.hpp"
+#include "platform/services/ini_text.hpp"
 
 namespace sky {
 
@@ -31,9 +35,23 @@ bool whole(std::string_view s, std::int64_t& out) {
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
-// A word of the script as an error message shows it: bytes that would not
-// show, or would show as nothing (a NUL, a byte-order mark), as \xNN.
 std::string shown(std::string_view word) {
+    return shown_word(word);
+}
+
+bool real(std::string_view s, double& out) {
+    const std::optional<double> v = parse_decimal(s);
+    if (v) out = *v;
+    return v.has_value();
+}
+
+// The longest input script read: hours of play with an event every frame fit
+// in far less, and its events stay a small part of memory.
+constexpr std::streamsize max_script_bytes = 16 << 20;
+
+} // namespace
+
+std::string shown_word(std::string_view word) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out;
     for (const char ch : word) {
@@ -49,13 +67,30 @@ std::string shown(std::string_view word) {
     return out;
 }
 
-bool real(std::string_view s, double& out) {
-    const std::optional<double> v = parse_decimal(s);
-    if (v) out = *v;
-    return v.has_value();
+// Read up to the limit as it comes: a pipe has no size to look at first.
+std::string read_script_file(const std::filesystem::path& file, std::string& error) {
+    auto cannot = [&] {
+        error = "cannot read the input script " + file.string();
+        if (errno != 0) error += std::string(": ") + std::strerror(errno);
+    };
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        cannot();
+        return {};
+    }
+    std::string text;
+    char buffer[64 * 1024];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (static_cast<std::streamsize>(text.size()) > max_script_bytes) {
+            error = "the input script " + file.string() + " is larger than 16 MiB";
+            return {};
+        }
+    }
+    if (in.bad()) cannot();
+    return text;
 }
-
-} // namespace
 
 parsed_script parse_input_script(std::string_view text) {
     parsed_script result;
@@ -181,6 +216,38 @@ parsed_script parse_input_script(std::string_view text) {
     std::stable_sort(result.events.begin(), result.events.end(),
                      [](const input_event& a, const input_event& b) { return a.frame < b.frame; });
     return result;
+}
+
+std::string script_line(const input_event& e) {
+    std::string out = std::to_string(e.frame);
+    const auto at = [&] { out += ' ' + ini_number_text(e.x) + ' ' + ini_number_text(e.y); };
+    const std::string touch = " touch " + std::to_string(e.touch);
+    using v = input_event::verb;
+    // Point 0 is also the mouse: its verbs read as the mouse's.
+    const bool mouse = e.touch == 0;
+    switch (e.what) {
+    case v::press:
+    case v::touch_down:
+        out += mouse ? " press" : touch + " down";
+        at();
+        break;
+    case v::move:
+    case v::touch_move:
+        out += mouse ? " move" : touch + " move";
+        at();
+        break;
+    case v::release:
+    case v::touch_up:
+        out += mouse ? " release" : touch + " up";
+        break;
+    case v::key_down:
+        out += " keydown " + std::string(key_name(e.k));
+        break;
+    case v::key_up:
+        out += " keyup " + std::string(key_name(e.k));
+        break;
+    }
+    return out += '\n';
 }
 
 input_player::input_player(std::vector<input_event> events) : events_(std::move(events)) {}

@@ -26,6 +26,13 @@ struct script_error {
     std::string message;
 };
 
+// A word of a script as an error message shows it: bytes that would not
+// show, or would show as nothing (a NUL, a byte-order mark), as \xNN.
+std::string shown_word(std::string_view word);
+
+// A script file's text, up to 16 MiB; on failure "" with the reason in `error`.
+std::string read_script_file(const std::filesystem::path& file, std::string& error);
+
 // Parses a whole script. "tap" and "key" expand into their down and up
 // events one frame apart. On error returns the first bad line.
 struct parsed_script {
@@ -33,6 +40,10 @@ struct parsed_script {
     std::optional<script_error> error;
 };
 parsed_script parse_input_script(std::string_view text);
+
+// The script line that reads back as `e`, exactly (positions to the last bit),
+// with its line end.
+std::string script_line(const input_event& e);
 
 // Applies the events of frames up to `frame` (in order) to the input state.
 class input_player {

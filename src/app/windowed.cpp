@@ -39,6 +39,8 @@ int run_windowed(const windowed_options& o, const world_factory& make_world) {
     std::string error;
     std::unique_ptr<sdl_platform> platform = sdl_platform::open(o.platform, error);
     if (!platform) return fail(error);
+    if (o.screen_opened)
+        o.screen_opened(platform->layout().pixel_width, platform->layout().pixel_height);
 
     platform->load_sounds(sound_effects());
 

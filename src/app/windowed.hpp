@@ -27,6 +27,8 @@ namespace sky {
 
 struct windowed_options : loop_options {
     sdl_options platform;
+    // Once the window is open: its drawing surface in pixels.
+    std::function<void(int width, int height)> screen_opened;
 };
 
 // Builds the world on the platform's sound and banner (services.store is

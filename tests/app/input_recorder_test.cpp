@@ -1,0 +1,121 @@
+// What the recorder writes reads back as the input the game saw: random
+// mouse, finger and key traffic through the windowed backends' finger slots,
+// written as script text frame by frame and played back, gives every frame
+// the same points, edges, positions and keys.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "app/input_recorder.hpp"
+#include "app/input_script.hpp"
+#include "platform/window/finger_slots.hpp"
+
+namespace sky::test {
+namespace {
+
+// Positions with every bit used, as a scaled window gives them.
+double odd_position(std::mt19937_64& rng) {
+    return std::uniform_real_distribution<double>(-40, 900)(rng);
+}
+
+// One frame's worth of random backend events, a few at a time, so that
+// downs and ups within one frame and several fingers at once all happen.
+void random_events(std::mt19937_64& rng, finger_slots& slots, input_state& in) {
+    const int n = std::uniform_int_distribution<int>(0, 4)(rng);
+    for (int i = 0; i < n; ++i) {
+        const double x = odd_position(rng), y = odd_position(rng);
+        const std::int64_t finger = std::uniform_int_distribution<int>(0, 6)(rng);
+        const key k = static_cast<key>(std::uniform_int_distribution<int>(0, key_count - 1)(rng));
+        switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
+        case 0:
+            slots.mouse_down(x, y, in);
+            break;
+        case 1:
+            slots.mouse_up(x, y, in);
+            break;
+        case 2:
+            slots.mouse_move(x, y, in);
+            break;
+        case 3:
+            slots.finger_down(finger, x, y, in);
+            break;
+        case 4:
+            slots.finger_move(finger, x, y, in);
+            break;
+        case 5:
+            slots.finger_up(finger, x, y, in);
+            break;
+        case 6:
+            slots.key_down(k, in);
+            break;
+        case 7:
+            slots.key_up(k, in);
+            break;
+        case 8:
+            if (std::uniform_int_distribution<int>(0, 20)(rng) == 0) slots.release_all(in);
+            break;
+        default:
+            break; // a quiet moment
+        }
+    }
+}
+
+TEST(input_recorder, random_backend_input_plays_back_the_same_in_every_frame) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937_64 rng(seed);
+        finger_slots slots;
+        slots.set_layout(screen_layout::fit(1080, 1800)); // a scaled window
+        input_state live, replayed;
+        input_recorder recorder;
+        std::string text;
+        constexpr int frames = 3000;
+        // Frames of the hard cases, so that the traffic is known to hold them.
+        int down_and_up = 0, up_and_down = 0, two_held = 0, key_tapped = 0;
+        for (int f = 0; f < frames; ++f) {
+            random_events(rng, slots, live);
+            // The recorded lines go through the script's text and back.
+            std::string lines;
+            for (const input_event& e : recorder.frame(f, live))
+                lines += script_line(e);
+            parsed_script script = parse_input_script(lines);
+            ASSERT_FALSE(script.error) << script.error->message << " in\n" << lines;
+            input_player(std::move(script.events)).apply(f, replayed);
+            ASSERT_TRUE(same_input(live, replayed)) << "frame " << f << ":\n" << lines;
+            text += lines;
+            int held = 0;
+            for (const touch_point& t : live.touch) {
+                down_and_up += t.pressed && t.released && !t.held;
+                up_and_down += t.pressed && t.released && t.held;
+                held += t.held;
+            }
+            two_held += held >= 2;
+            for (int k = 0; k < key_count; ++k)
+                key_tapped += live.key_pressed[k] && !live.key_held[k];
+            live.end_frame();
+            replayed.end_frame();
+        }
+        // And the whole text at once, as a replay reads it.
+        parsed_script whole = parse_input_script(text);
+        ASSERT_FALSE(whole.error);
+        EXPECT_GT(down_and_up, 0);
+        EXPECT_GT(up_and_down, 0);
+        EXPECT_GT(two_held, 0);
+        EXPECT_GT(key_tapped, 0);
+    }
+}
+
+TEST(input_recorder, a_frame_with_nothing_new_writes_nothing) {
+    finger_slots slots;
+    input_state in;
+    input_recorder recorder;
+    slots.mouse_down(100, 200, in);
+    slots.key_down(key::z, in);
+    EXPECT_EQ(recorder.frame(0, in).size(), 2u);
+    in.end_frame();
+    EXPECT_TRUE(recorder.frame(1, in).empty()) << "a held point and key are not said again";
+}
+
+} // namespace
+} // namespace sky::test
