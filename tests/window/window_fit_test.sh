@@ -43,21 +43,21 @@ while read -r asked want_w want_h; do
   DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
     "$game" --window "$asked" --mute --data-dir "$work/data" >"$work/game.log" 2>&1 &
   game_pid=$!
-  info=""
-  for _ in $(seq 100); do
-    info=$(xwininfo -display "$display" -name SKYZUPO 2>/dev/null) && break
-    info=""
-    sleep 0.1
+  # Read until the window is there and the same twice running: a loaded
+  # machine may take a while to show it, and a move or resize to land.
+  info="" last=""
+  for _ in $(seq 300); do
+    info=$(xwininfo -display "$display" -name SKYZUPO 2>/dev/null) || info=""
+    [ -n "$info" ] && [ "$info" = "$last" ] && break
+    last=$info
+    sleep 0.2
   done
-  # A moment for any later move or resize to land.
-  sleep 0.5
-  info=$(xwininfo -display "$display" -name SKYZUPO 2>/dev/null || true)
   kill "$game_pid" 2>/dev/null || true
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
   if [ -z "$info" ]; then
     echo "FAIL --window $asked: no window appeared" >&2
-    cat "$work/game.log" >&2
+    cat "$work/game.log" "$work/xvfb.log" >&2
     fails=$((fails + 1))
     continue
   fi
@@ -69,6 +69,7 @@ while read -r asked want_w want_h; do
   if [ "$w" != "$want_w" ] || [ "$h" != "$want_h" ]; then
     echo "FAIL --window $asked: ${w}x${h}, want ${want_w}x${want_h}" >&2
     fails=$((fails + 1))
+    cat "$work/game.log" >&2
   fi
   if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt $screen_w ] || [ $((y + h)) -gt $screen_h ]; then
     echo "FAIL --window $asked: ${w}x${h}+${x}+${y} is not wholly on the ${screen_w}x${screen_h} screen" >&2
