@@ -2,7 +2,7 @@
 # A window asked for larger than the screen opens whole on it, scaled down in
 # its own shape; one that fits opens at the size asked. Runs the real game on
 # a small virtual X screen (Xvfb) and reads where its window went (xwininfo).
-# Usage: window_fit_test.sh path/to/skyzupo
+# Usage: window_on_screen_test.sh path/to/skyzupo
 set -euo pipefail
 game=$1
 screen_w=1600 screen_h=1200
@@ -23,11 +23,14 @@ for n in $(seq $((200 + $$ % 300)) $((260 + $$ % 300))); do
   [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
   Xvfb ":$n" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
+  # Ready once it answers, which may be a while after its socket is there.
+  up=false
+  for _ in $(seq 100); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    if xwininfo -display ":$n" -root >/dev/null 2>&1; then up=true; break; fi
     sleep 0.1
   done
-  if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+  if $up; then
     display=":$n"
     break
   fi
