@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string_view>
 
 #include "platform/sdl/image_library.hpp"
 
@@ -174,12 +176,22 @@ void enlarged_images::begin_frame() {
         std::lock_guard lock(mutex_);
         std::erase_if(ready_, [&](const job& j) { return frame_ - j.asked > keep_frames; });
     }
+    // A step an image has grown (or shrunk) out of goes at once: only the
+    // steps drawn in the last frame are kept, for each image drawn then.
+    std::set<std::string_view> drawn_last;
+    for (const auto& [k, e] : made_)
+        if (e.drawn + 1 == frame_) drawn_last.insert(k.first);
     for (auto it = made_.begin(); it != made_.end();) {
-        if (frame_ - it->second.drawn > keep_frames)
+        const bool left = it->second.drawn + 1 < frame_ && drawn_last.contains(it->first.first);
+        if (left || frame_ - it->second.drawn > keep_frames)
             it = made_.erase(it);
         else
             ++it;
     }
+}
+
+std::size_t enlarged_images::textures() const {
+    return made_.size();
 }
 
 std::size_t enlarged_images::texture_pixels() const {

@@ -43,7 +43,8 @@ class enlarged_images {
     const enlarged_texture* get(const sprite_info& sprite, double scale, double next);
     // Once a frame, before its draws: lets go of the textures not drawn lately.
     void begin_frame();
-    // Pixels held in textures.
+    // Textures held, and their pixels.
+    std::size_t textures() const;
     std::size_t texture_pixels() const;
 
     // Frames a texture stays without being drawn.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string_view>
 
 #include "platform/web/js_api.hpp"
 #include "platform/window/enlarged_scale.hpp"
@@ -35,6 +37,7 @@ const web_enlarged::raster* web_enlarged::get(const sprite_info& sprite, double 
     raster* r = make(sprite, scale);
     if (!r) return nullptr;
     r->drawn = frame_;
+    r->ahead = false;
     const double next = next_enlarged_scale(sprite, pixel_scale, scale, most);
     if (next > 0 && !made_.contains({std::string(sprite.name), next})) {
         ahead_ = &sprite;
@@ -45,15 +48,24 @@ const web_enlarged::raster* web_enlarged::get(const sprite_info& sprite, double 
 
 bool web_enlarged::warm_one() {
     if (!ahead_) return false;
-    make(*ahead_, ahead_scale_);
+    if (!made_.contains({std::string(ahead_->name), ahead_scale_})) {
+        if (raster* r = make(*ahead_, ahead_scale_)) r->ahead = true;
+    }
     ahead_ = nullptr;
     return true;
 }
 
 void web_enlarged::begin_frame() {
     ++frame_;
+    // A step an image has grown (or shrunk) out of goes at once: only the
+    // steps drawn in the last frame are kept, for each image drawn then.
+    std::set<std::string_view> drawn_last;
+    for (const auto& [k, r] : made_)
+        if (r.drawn + 1 == frame_) drawn_last.insert(k.first);
     for (auto it = made_.begin(); it != made_.end();) {
-        if (frame_ - it->second.drawn > keep_frames) {
+        const bool left = !it->second.ahead && it->second.drawn + 1 < frame_ &&
+                          drawn_last.contains(it->first.first);
+        if (left || frame_ - it->second.drawn > keep_frames) {
             sky_image_free(it->second.id);
             it = made_.erase(it);
         } else {

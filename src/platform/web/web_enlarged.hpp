@@ -3,7 +3,8 @@
 // times its own) drawn from rasters of the page's SVG made near the size
 // they are shown, by the steps enlarged_scale() gives. The next step of a
 // growing image is made in an idle moment (warm_one()); a step a frame
-// needs now is made at once. Rasters not drawn for a second go.
+// needs now is made at once. A step the image has grown out of goes at
+// once, any other raster once it has not been drawn for a second.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -19,6 +20,7 @@ class web_enlarged {
         int id = -1;
         int width = 0, height = 0, frames = 1; // all frames side by side
         std::uint64_t drawn = 0;
+        bool ahead = false; // made ahead and not drawn yet
     };
     web_enlarged() = default;
     ~web_enlarged();

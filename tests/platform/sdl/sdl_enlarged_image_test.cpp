@@ -117,7 +117,8 @@ TEST(sdl_enlarged_image, a_padlock_drawn_large_matches_its_drawing_at_that_size)
 
 // The burst as the title draws it, growing by a fifth of its size a frame:
 // every frame is the drawing at its size, whichever raster the thread had
-// ready, and once it is over the large rasters are let go.
+// ready; a step grown out of is let go at once, and the last once the burst
+// is over.
 TEST(sdl_enlarged_image, every_frame_of_a_burst_is_sharp_and_its_rasters_go_after) {
     const sprite_info& s = padlock();
     constexpr int w = 480, h = 800;
@@ -135,6 +136,8 @@ TEST(sdl_enlarged_image, every_frame_of_a_burst_is_sharp_and_its_rasters_go_afte
         b.image({&s, 0, 240, 400, i, i, 0, white, 1});
         b.end_frame();
         p->present();
+        // The step in use, and in the frame it changes the one before.
+        EXPECT_LE(sdl->enlarged().textures(), 2u) << "at " << i;
         // Up to 2.5 times its size the ordinary raster serves (a mean of
         // 3 to 4.5 here); stretched further, it would be 2 to 8.
         if (i <= enlarge_above) continue;
