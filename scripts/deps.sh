@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev clang-format python3
   desktop-file-utils appstream man-db
+  xvfb x11-utils
   build-essential dpkg-dev debhelper lintian
 )
 [ $# -gt 0 ] && packages=("$@")

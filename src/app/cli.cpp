@@ -12,14 +12,29 @@ namespace sky {
 
 namespace {
 
-bool parse_size(const std::string& s, int& w, int& h) {
+// The smallest window the game's texts still fit in, and the largest picture
+// a renderer is asked for.
+constexpr int min_width = 120, min_height = 200, max_side = 16384;
+
+// "" when `s` is a size the game takes, else why not.
+std::string size_problem(const std::string& s, int& w, int& h) {
     const auto x = s.find('x');
-    if (x == std::string::npos) return false;
     const char* b = s.data();
-    auto r1 = std::from_chars(b, b + x, w);
-    auto r2 = std::from_chars(b + x + 1, b + s.size(), h);
-    return r1.ec == std::errc{} && r1.ptr == b + x && r2.ec == std::errc{} &&
-           r2.ptr == b + s.size() && w >= 120 && h >= 200 && w <= 16384 && h <= 16384;
+    const bool shaped = x != std::string::npos && [&] {
+        auto r1 = std::from_chars(b, b + x, w);
+        auto r2 = std::from_chars(b + x + 1, b + s.size(), h);
+        return r1.ec == std::errc{} && r1.ptr == b + x && r2.ec == std::errc{} &&
+               r2.ptr == b + s.size();
+    }();
+    const std::string quoted = "\"" + s + "\"";
+    if (!shaped) return quoted + " is not WIDTHxHEIGHT (e.g. 480x800)";
+    if (w < min_width || h < min_height)
+        return quoted + " is smaller than the " + std::to_string(min_width) + " x " +
+               std::to_string(min_height) + " minimum";
+    if (w > max_side || h > max_side)
+        return quoted + " is larger than the " + std::to_string(max_side) + " x " +
+               std::to_string(max_side) + " maximum";
+    return "";
 }
 
 bool parse_shot(const std::string& s, screenshot_at& out) {
@@ -108,9 +123,8 @@ cli_result parse_command_line(int argc, const char* const* argv) {
         }
         if (app.count("--window") > 0) {
             int w = 0, h = 0;
-            if (!parse_size(window, w, h))
-                throw CLI::ValidationError("--window",
-                                           "\"" + window + "\" is not WIDTHxHEIGHT (e.g. 480x800)");
+            if (const std::string why = size_problem(window, w, h); !why.empty())
+                throw CLI::ValidationError("--window", why);
             o.window_width = w;
             o.window_height = h;
         }

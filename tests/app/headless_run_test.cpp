@@ -25,7 +25,13 @@ TEST_F(headless_run, bad_input_is_refused_before_anything_runs) {
         {"--headless", "--frames"},
         {"--headless --frames 5 --seed abc", "--seed"},
         {"--headless --frames 5 --input " + (dir_ / "missing.txt").string(), "missing.txt"},
-        {"--window 12by40", "--window"},
+        {"--window 12by40", "\"12by40\" is not WIDTHxHEIGHT"},
+        {"--window 480x", "is not WIDTHxHEIGHT"},
+        // A size of the right form is refused for what it is, not its form.
+        {"--window 100x100", "\"100x100\" is smaller than the 120 x 200 minimum"},
+        {"--window 119x800", "smaller than the 120 x 200 minimum"},
+        {"--window 480x199", "smaller than the 120 x 200 minimum"},
+        {"--window 480x16385", "larger than the 16384 x 16384 maximum"},
         {"--headless --frames 5 --screenshot nothing", "--screenshot"},
         {"--frames 5", "--headless"},
         // Empty values (an unset shell variable) are never "not given".
@@ -43,6 +49,8 @@ TEST_F(headless_run, bad_input_is_refused_before_anything_runs) {
         EXPECT_NE(err.find(c.says), std::string::npos) << c.args << "\n" << err;
         EXPECT_FALSE(fs::exists(trace)) << "no trace is written: " << c.args;
     }
+    // The minimum itself is a size the game runs at.
+    EXPECT_EQ(run("--headless --frames 1 --window 120x200" + data()), 0) << err;
 }
 
 TEST_F(headless_run, help_and_version) {

@@ -16,6 +16,10 @@ const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM);
 // slightly differently), which stays below 0.03 here. A picture placed
 // wrong or missing, or the wrong frame, gives 0.08 and more.
 const rmse_limit = 0.05;
+// Where the padlocks show while they burst, drawn from their drawing at the
+// size shown: 0.019 to 0.023 here; stretched from their small raster, 0.028
+// to 0.034.
+const padlock_limit = 0.026;
 
 async function browse(run) {
   const chromium = await launchChromium(puppeteer);
@@ -103,6 +107,37 @@ function against(page, url) {
       for (let k = 0; k < 3; k++) { const d = (a[i + k] - b[i + k]) / 255; sum += d * d; }
     return Math.sqrt(sum / ((a.length / 4) * 3));
   }, url);
+}
+
+// As against(), but only over the pixels where `url` differs from `without`
+// (the same frame without some pictures): how those pictures compare.
+function againstWhere(page, url, without) {
+  return page.evaluate(async (url, without) => {
+    const c = document.getElementById('game');
+    const pixels = async (src) => {
+      const img = new Image();
+      img.src = src;
+      await img.decode();
+      if (img.width !== c.width || img.height !== c.height) return null;
+      const o = document.createElement('canvas');
+      o.width = c.width; o.height = c.height;
+      const oc = o.getContext('2d');
+      oc.drawImage(img, 0, 0);
+      return oc.getImageData(0, 0, c.width, c.height).data;
+    };
+    const a = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const b = await pixels(url), n = await pixels(without);
+    if (!b || !n) return -1;
+    let sum = 0, count = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      let shown = 0;
+      for (let k = 0; k < 3; k++) shown = Math.max(shown, Math.abs(b[i + k] - n[i + k]));
+      if (shown < 24) continue;
+      for (let k = 0; k < 3; k++) { const d = (a[i + k] - b[i + k]) / 255; sum += d * d; }
+      count += 3;
+    }
+    return count ? Math.sqrt(sum / count) : -1;
+  }, url, without);
 }
 
 const cases = {
@@ -259,6 +294,46 @@ const cases = {
       await shot(page, 'held_title');
       if (rmse < 0) fail(`the canvas is not ${size[0]} x ${size[1]}`);
       if (rmse > rmse_limit) fail(`RMSE ${rmse} above ${rmse_limit}`);
+      rmSync(ref, { recursive: true, force: true });
+      noProblems(page);
+    });
+  },
+
+  // Padlocks bursting on a first-launch title grow to ten times their size:
+  // drawn from the drawing at that size, as the desktop draws them (itself
+  // checked against the drawing), not from their small raster stretched.
+  // Compared where the padlocks show: where the desktop's frame differs from
+  // the same frame of a title without them.
+  async padlocks_burst_from_the_drawing() {
+    await browse(async (browser, server) => {
+      const page = await open(browser);
+      const size = await page.evaluate(() => [Math.round(412 * 2.625), Math.round(915 * 2.625)]);
+      const ref = mkdtempSync(join(tmpdir(), 'skyzupo-ref-'));
+      server.mount('/ref/', ref);
+      const records = (first) => `[save1]\ntp=50\nfirstloadd=${first}\n`;
+      // The padlocks at 3, 5 and 8 times their size, still showing.
+      const wanted = { small: 10, middle: 20, large: 35 };
+      for (const first of [1, 0]) {
+        const dir = join(ref, 'first' + first);
+        mkdirSync(dir);
+        execFileSync('bash', ['-c', `printf '%s' "$1" > ${dir}/recordes.ini`, '-', records(first)]);
+        const args = ['--headless', '--frames', '40', '--seed', '5', '--data-dir', dir,
+          '--window', `${size[0]}x${size[1]}`];
+        for (const [name, f] of Object.entries(wanted)) args.push('--screenshot', `${f}:${join(dir, name + '.png')}`);
+        execFileSync(process.env.SKYZUPO_NATIVE, args);
+      }
+      await page.evaluateOnNewDocument((r) => localStorage.setItem('skyzupo/recordes.ini', r), records(1));
+      await load(page, server.url + '/index.html?seed=5');
+      for (const [name, f] of Object.entries(wanted)) {
+        // Stepped to frame f's end, as the desktop's screenshot of frame f.
+        await play(page, [], f);
+        const rmse = await againstWhere(page, `${server.url}/ref/first1/${name}.png`,
+          `${server.url}/ref/first0/${name}.png`);
+        console.log(`${name} (frame ${f}): RMSE ${rmse.toFixed(4)} against the desktop where the padlocks are`);
+        await shot(page, 'padlocks_' + name);
+        if (rmse < 0) fail(`${name}: the canvas is not ${size[0]} x ${size[1]}, or no padlock shows`);
+        if (rmse > padlock_limit) fail(`${name}: RMSE ${rmse} above ${padlock_limit}`);
+      }
       rmSync(ref, { recursive: true, force: true });
       noProblems(page);
     });

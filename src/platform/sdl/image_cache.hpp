@@ -88,6 +88,8 @@ class image_cache {
     // go of the textures not drawn lately.
     void collect();
     const std::string& error() const { return error_; }
+    // Where images/<name>.svg are read from.
+    const std::filesystem::path& dir() const { return dir_; }
     // Bytes of pixels held in textures, and held packed.
     std::size_t texture_bytes() const;
     std::size_t packed_bytes() const;

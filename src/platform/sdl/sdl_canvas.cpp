@@ -6,6 +6,8 @@
 #include <numbers>
 #include <string_view>
 
+#include "platform/window/enlarged_scale.hpp"
+
 namespace sky {
 
 namespace {
@@ -33,7 +35,8 @@ void output_size(SDL_Renderer* renderer, int& width, int& height) {
 
 sdl_canvas::sdl_canvas(SDL_Renderer* renderer, bool own_target, image_cache& images,
                        text_cache& texts, const local_banner& banner, bool show_banner_area)
-    : renderer_(renderer), own_target_(own_target), images_(images), texts_(texts), banner_(banner),
+    : renderer_(renderer), own_target_(own_target), images_(images),
+      enlarged_(renderer, images.dir()), texts_(texts), banner_(banner),
       show_banner_area_(show_banner_area) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
@@ -48,6 +51,7 @@ void sdl_canvas::restore_target() {
 void sdl_canvas::begin_frame() {
     // Pictures redone for a new size since the last frame become textures.
     images_.collect();
+    enlarged_.begin_frame();
     int w = 0, h = 0;
     output_size(renderer_, w, h);
     if (own_target_ && (!target_ || w != target_width_ || h != target_height_)) {
@@ -117,6 +121,9 @@ void sdl_canvas::image(const image_op& op) {
     if (!op.sprite) return;
     const Uint8 a = alpha_byte(op.alpha);
     if (a == 0) return;
+    if (std::max(std::fabs(op.xscale), std::fabs(op.yscale)) > enlarge_above &&
+        draw_enlarged(op, a))
+        return;
     // The texture is made when the queue draws it: one hidden by a later
     // opaque picture (the backdrop under the title's) is never made.
     image_texture* t = images_.describe(*op.sprite, raster_scale_);
@@ -138,6 +145,29 @@ void sdl_canvas::image(const image_op& op) {
     c.image_scale = raster_scale_;
     copy(c, op.sprite->width, op.sprite->height, op.sprite->origin_x, op.sprite->origin_y, op.x,
          op.y, op.xscale, op.yscale, op.angle);
+}
+
+bool sdl_canvas::draw_enlarged(const image_op& op, Uint8 a) {
+    const screen_layout& l = xf_.layout();
+    // Two screens of pixels: enough for the largest padlock, and a bound.
+    const double most = 2.0 * l.pixel_width * l.pixel_height;
+    const double factor = std::max(std::fabs(op.xscale), std::fabs(op.yscale));
+    const double scale = enlarged_scale(*op.sprite, raster_scale_, factor, most);
+    if (scale == 0) return false;
+    const double next = next_enlarged_scale(*op.sprite, raster_scale_, scale, most);
+    const enlarged_texture* t = enlarged_.get(*op.sprite, scale, next);
+    if (!t) return false;
+    const int frame = std::clamp(op.frame, 0, t->frames - 1);
+    texture_copy c;
+    c.texture = t->texture.get();
+    c.owner = op.sprite;
+    c.version = t->scale;
+    c.src = {frame * t->width / t->frames, 0,
+             (frame + 1) * t->width / t->frames - frame * t->width / t->frames, t->height};
+    c.mod = {op.colour.r, op.colour.g, op.colour.b, a};
+    copy(c, op.sprite->width, op.sprite->height, op.sprite->origin_x, op.sprite->origin_y, op.x,
+         op.y, op.xscale, op.yscale, op.angle);
+    return true;
 }
 
 void sdl_canvas::text(const text_op& op) {

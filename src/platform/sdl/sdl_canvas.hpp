@@ -10,6 +10,7 @@
 
 #include "platform/runtime/canvas.hpp"
 #include "platform/sdl/draw_queue.hpp"
+#include "platform/sdl/enlarged_images.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/text_cache.hpp"
 #include "platform/sdl/turned_copy.hpp"
@@ -49,6 +50,7 @@ class sdl_canvas final : public canvas_backend {
     SDL_Texture* target() const { return target_.get(); }
     const screen_layout& layout() const { return xf_.layout(); }
     double raster_scale() const { return raster_scale_; }
+    const enlarged_images& enlarged() const { return enlarged_; }
     // The last frame showed the split screen: a landscape window shows it turned.
     bool views_shown() const { return xf_.views_shown(); }
     // Makes the composed frame the renderer's target again (after presenting).
@@ -57,12 +59,16 @@ class sdl_canvas final : public canvas_backend {
   private:
     // Draws what is queued.
     void flush();
+    // Draws an image shown well above its raster's size from a raster of
+    // its own near that size; false when the ordinary raster is to serve.
+    bool draw_enlarged(const image_op& op, std::uint8_t alpha);
     void copy(texture_copy c, double width, double height, double origin_x, double origin_y,
               double x, double y, double xscale, double yscale, double angle);
 
     SDL_Renderer* renderer_;
     bool own_target_;
     image_cache& images_;
+    enlarged_images enlarged_;
     text_cache& texts_;
     const local_banner& banner_;
     bool show_banner_area_;

@@ -8,6 +8,7 @@
 
 #include "platform/sdl/image_library.hpp"
 #include "platform/sdl/video_driver.hpp"
+#include "platform/sdl/window_room.hpp"
 
 namespace sky {
 
@@ -76,12 +77,14 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        p->window_.reset(
-            SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+        const window_size fit = size_for_display({w, h});
+        p->window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          fit.width, fit.height, flags));
         if (!p->window_) {
             error = no_display(SDL_GetError());
             return nullptr;
         }
+        keep_on_display(p->window_.get());
         const std::filesystem::path assets = o.assets.value_or(asset_dir());
         p->images_ = std::make_unique<image_cache>(nullptr, assets / "images");
         // Making the renderer is most of a start: meanwhile one thread reads

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/web/js_api.hpp"
+#include "platform/window/enlarged_scale.hpp"
 #include "platform/window/font_sizes.hpp"
 
 namespace sky {
@@ -39,6 +40,7 @@ bool web_canvas::preload(const sprite_table& sprites, std::string& error) {
 
 bool web_canvas::warm_one() {
     if (!sprites_ || !framed_) return false;
+    if (enlarged_.warm_one()) return true;
     const auto rows = sprites_->rows();
     const double scale = xf_.layout().scale;
     for (std::size_t tried = 0; tried < rows.size(); ++tried) {
@@ -59,6 +61,7 @@ void web_canvas::begin_frame() {
     sky_canvas_size(&w, &h);
     xf_.begin_frame(w, h);
     framed_ = true;
+    enlarged_.begin_frame();
     sky_canvas_begin();
 }
 
@@ -80,18 +83,31 @@ void web_canvas::image(const image_op& op) {
     if (!op.sprite) return;
     const int a = alpha_byte(op.alpha);
     if (a == 0) return;
-    const raster* r = get(*op.sprite, xf_.layout().scale);
-    if (!r) return;
-    const int frame = std::clamp(op.frame, 0, r->frames - 1);
+    const screen_layout& l = xf_.layout();
+    struct {
+        int id, width, height, frames;
+    } from{};
+    const double factor = std::max(std::fabs(op.xscale), std::fabs(op.yscale));
+    const web_enlarged::raster* big =
+        factor > enlarge_above ? enlarged_.get(*op.sprite, l.scale, factor,
+                                               static_cast<double>(l.pixel_width) * l.pixel_height)
+                               : nullptr;
+    if (big)
+        from = {big->id, big->width, big->height, big->frames};
+    else if (const raster* r = get(*op.sprite, l.scale))
+        from = {r->id, r->width, r->height, r->frames};
+    else
+        return;
+    const int frame = std::clamp(op.frame, 0, from.frames - 1);
     // Frames are spread over the raster's width as evenly as its pixels allow.
-    const int x0 = frame * r->width / r->frames, x1 = (frame + 1) * r->width / r->frames;
+    const int x0 = frame * from.width / from.frames, x1 = (frame + 1) * from.width / from.frames;
     placement p;
-    if (!xf_.place(x1 - x0, r->height, op.sprite->width, op.sprite->height, op.sprite->origin_x,
+    if (!xf_.place(x1 - x0, from.height, op.sprite->width, op.sprite->height, op.sprite->origin_x,
                    op.sprite->origin_y, op.x, op.y, op.xscale, op.yscale, op.angle, p))
         return;
-    sky_draw_image(r->id, x0, 0, x1 - x0, r->height, p.left, p.top, p.width, p.height, p.centre_x,
-                   p.centre_y, p.angle, p.flip_x, p.flip_y, op.colour.r, op.colour.g, op.colour.b,
-                   a);
+    sky_draw_image(from.id, x0, 0, x1 - x0, from.height, p.left, p.top, p.width, p.height,
+                   p.centre_x, p.centre_y, p.angle, p.flip_x, p.flip_y, op.colour.r, op.colour.g,
+                   op.colour.b, a);
 }
 
 void web_canvas::text(const text_op& op) {

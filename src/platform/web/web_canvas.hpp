@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/runtime/canvas.hpp"
+#include "platform/web/web_enlarged.hpp"
 #include "platform/window/view_transform.hpp"
 
 namespace sky {
@@ -47,6 +48,7 @@ class web_canvas final : public canvas_backend {
     std::size_t warm_next_ = 0;
     bool framed_ = false; // the page's size is known once a frame began
     std::unordered_map<std::string, raster> rasters_;
+    web_enlarged enlarged_; // images drawn far above their raster's size
     std::string error_;
 };
 

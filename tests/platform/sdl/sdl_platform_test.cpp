@@ -131,9 +131,9 @@ TEST(sdl_platform, window_frame_is_composed_and_saved_like_an_offscreen_one) {
 }
 
 // A click or a touch on the sound switch (play area 240, 425 on the title)
-// lands on it however the window got its size: as opened, dragged to a
-// landscape shape, fullscreen on the desktop (the dummy driver's is 1024 x
-// 768) by F11, and back by Alt+Enter. Each pixel is where that window shows
+// lands on it however the window got its size: as opened (fitted to the
+// desktop, the dummy driver's 1024 x 768), dragged to a landscape shape,
+// fullscreen on the desktop by F11, and back by Alt+Enter. Each pixel is where that window shows
 // the switch, worked out by hand from its letterbox.
 TEST(sdl_platform, clicks_and_touches_follow_the_window_through_resizes_and_fullscreen) {
     auto p = open_window(make_test_assets("skyzupo_sdl_window"));
@@ -154,9 +154,11 @@ TEST(sdl_platform, clicks_and_touches_follow_the_window_through_resizes_and_full
         int x, y;          // the switch's pixel there
     };
     const row rows[] = {
-        // 600 x 800: one pixel a unit, bars of 60 at the sides. 1000 x 500:
-        // 0.625, bars of 350. 1024 x 768: 0.96, bars of 281.
-        {"as opened", [] {}, false, 600, 800, 300, 425},
+        // Asked for at 600 x 800, a window opens within the display's 768
+        // rows, in its shape: 576 x 768, 0.96 a unit, bars of 57.6. 600 x
+        // 800: one pixel a unit, bars of 60 at the sides. 1000 x 500: 0.625,
+        // bars of 350. 1024 x 768: 0.96, bars of 281.
+        {"as opened", [] {}, false, 576, 768, 288, 408},
         {"dragged wider than tall", [&] { SDL_SetWindowSize(window, 1000, 500); }, false, 1000, 500,
          500, 266},
         {"fullscreen by F11", [&] { toggle(0, SDLK_F11); }, true, 1024, 768, 511, 408},

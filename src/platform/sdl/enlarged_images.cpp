@@ -1,0 +1,204 @@
+#include "platform/sdl/enlarged_images.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string_view>
+
+#include "platform/sdl/image_library.hpp"
+
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
+
+namespace sky {
+
+namespace {
+
+// Pictures made ahead and not asked for yet, at most: a padlock that breaks
+// while another is shown needs no more.
+constexpr std::size_t ready_limit = 4;
+
+} // namespace
+
+enlarged_images::enlarged_images(SDL_Renderer* renderer, std::filesystem::path images_dir)
+    : renderer_(renderer), dir_(std::move(images_dir)) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        max_width_ = info.max_texture_width;
+        max_height_ = info.max_texture_height;
+    }
+}
+
+enlarged_images::~enlarged_images() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        todo_.clear();
+    }
+    work_ready_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+enlarged_images::job enlarged_images::make_job(const sprite_info& sprite, double scale) const {
+    job j;
+    j.what = {std::string(sprite.name), scale};
+    const int frames = std::max(sprite.frames, 1);
+    double s = scale;
+    if (max_width_ > 0) s = std::min(s, max_width_ / (sprite.width * frames));
+    if (max_height_ > 0) s = std::min(s, max_height_ / sprite.height);
+    j.width = std::max(1, static_cast<int>(std::ceil(sprite.width * s - 1e-9))) * frames;
+    j.height = std::max(1, static_cast<int>(std::ceil(sprite.height * s - 1e-9)));
+    // Read here, not on the thread: SDL keeps an error text per thread, and
+    // never frees one it did not make.
+    std::ifstream in(dir_ / (std::string(sprite.name) + ".svg"), std::ios::binary);
+    j.svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) j.svg.clear();
+    return j;
+}
+
+void enlarged_images::rasterise(job& j) {
+    const image_api* images = image_library();
+    if (!images || j.svg.empty()) return;
+    SDL_RWops* rw = SDL_RWFromConstMem(j.svg.data(), static_cast<int>(j.svg.size()));
+    surface_ptr s(images->load_sized_svg(rw, j.width, j.height));
+    SDL_RWclose(rw);
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
+        s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    j.done = std::move(s);
+}
+
+bool enlarged_images::make_texture(const sprite_info& sprite, job& j) {
+    if (!j.done) return false;
+    texture_ptr t(SDL_CreateTextureFromSurface(renderer_, j.done.get()));
+    if (!t) return false;
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    enlarged_texture& e = made_[j.what];
+    e.texture = std::move(t);
+    e.scale = j.what.second;
+    e.width = j.done->w;
+    e.height = j.done->h;
+    e.frames = std::max(sprite.frames, 1);
+    e.drawn = frame_;
+    return true;
+}
+
+const enlarged_texture* enlarged_images::get(const sprite_info& sprite, double scale, double next) {
+    const key k{std::string(sprite.name), scale};
+    auto it = made_.find(k);
+    if (it == made_.end()) {
+        if (failed_.contains(k)) return nullptr;
+        // Made ahead, or being made: taken from the thread; else made now.
+        job j;
+        bool found = false;
+        {
+            std::unique_lock lock(mutex_);
+            auto is_it = [&](const job& o) { return o.what == k; };
+            if (auto q = std::ranges::find_if(todo_, is_it); q != todo_.end()) {
+                j = std::move(*q);
+                todo_.erase(q);
+            } else {
+                job_done_.wait(lock, [&] { return !busy_ || busy_key_ != k; });
+                if (auto r = std::ranges::find_if(ready_, is_it); r != ready_.end()) {
+                    j = std::move(*r);
+                    ready_.erase(r);
+                    found = true;
+                }
+            }
+        }
+        if (!found) {
+            if (j.svg.empty()) j = make_job(sprite, scale);
+            rasterise(j);
+        }
+        if (!make_texture(sprite, j)) {
+            failed_[k] = true;
+            return nullptr;
+        }
+        it = made_.find(k);
+    }
+    it->second.drawn = frame_;
+    if (next > 0) ahead(sprite, next);
+    return &it->second;
+}
+
+void enlarged_images::ahead(const sprite_info& sprite, double scale) {
+    const key k{std::string(sprite.name), scale};
+    if (made_.contains(k) || failed_.contains(k)) return;
+    {
+        std::lock_guard lock(mutex_);
+        auto is_it = [&](const job& o) { return o.what == k; };
+        if ((busy_ && busy_key_ == k) || std::ranges::any_of(todo_, is_it) ||
+            std::ranges::any_of(ready_, is_it))
+            return;
+    }
+    job j = make_job(sprite, scale);
+    j.asked = frame_;
+    {
+        std::lock_guard lock(mutex_);
+        todo_.push_back(std::move(j));
+        if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    }
+    work_ready_.notify_one();
+}
+
+void enlarged_images::work() {
+#ifdef __linux__
+    // Below the frame's thread: a picture the frame needs now it makes itself.
+    setpriority(PRIO_PROCESS, 0, 10);
+#endif
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        work_ready_.wait(lock, [&] { return stopping_ || !todo_.empty(); });
+        if (stopping_) return;
+        job j = std::move(todo_.front());
+        todo_.pop_front();
+        busy_ = true;
+        busy_key_ = j.what;
+        lock.unlock();
+        rasterise(j);
+        lock.lock();
+        busy_ = false;
+        ready_.push_back(std::move(j));
+        while (ready_.size() > ready_limit)
+            ready_.pop_front();
+        job_done_.notify_all();
+    }
+}
+
+void enlarged_images::begin_frame() {
+    ++frame_;
+    {
+        // Made ahead for an image that stopped growing (or went) before it
+        // got there.
+        std::lock_guard lock(mutex_);
+        std::erase_if(ready_, [&](const job& j) { return frame_ - j.asked > keep_frames; });
+    }
+    // A step an image has grown (or shrunk) out of goes at once: only the
+    // steps drawn in the last frame are kept, for each image drawn then.
+    std::set<std::string_view> drawn_last;
+    for (const auto& [k, e] : made_)
+        if (e.drawn + 1 == frame_) drawn_last.insert(k.first);
+    for (auto it = made_.begin(); it != made_.end();) {
+        const bool left = it->second.drawn + 1 < frame_ && drawn_last.contains(it->first.first);
+        if (left || frame_ - it->second.drawn > keep_frames)
+            it = made_.erase(it);
+        else
+            ++it;
+    }
+}
+
+std::size_t enlarged_images::textures() const {
+    return made_.size();
+}
+
+std::size_t enlarged_images::texture_pixels() const {
+    std::size_t n = 0;
+    for (const auto& [k, e] : made_)
+        n += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height);
+    return n;
+}
+
+} // namespace sky

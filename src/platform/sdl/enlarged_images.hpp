@@ -1,0 +1,87 @@
+#pragma once
+// Images drawn well above their ordinary raster's size, rasterised again
+// from their drawings at the scale enlarged_scale() gives, as textures of
+// their own. A picture a draw needs now is made at once (so every frame,
+// headless ones too, shows the same); meanwhile the next step of a growing
+// image is made on a thread of its own, so it is usually ready when the
+// image reaches it. Textures not drawn for a second go.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/sprite.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace sky {
+
+struct enlarged_texture {
+    texture_ptr texture;
+    double scale = 0;          // pixels per unit
+    int width = 0, height = 0; // all frames side by side
+    int frames = 1;
+    std::uint64_t drawn = 0;
+};
+
+class enlarged_images {
+  public:
+    enlarged_images(SDL_Renderer* renderer, std::filesystem::path images_dir);
+    ~enlarged_images();
+    enlarged_images(const enlarged_images&) = delete;
+    enlarged_images& operator=(const enlarged_images&) = delete;
+
+    // `sprite` rasterised at `scale`, or nullptr when it cannot be (the
+    // ordinary raster is drawn then). With `next` above 0, that scale is
+    // made ahead, for a later frame. The texture lives until the next
+    // begin_frame().
+    const enlarged_texture* get(const sprite_info& sprite, double scale, double next);
+    // Once a frame, before its draws: lets go of the textures not drawn lately.
+    void begin_frame();
+    // Textures held, and their pixels.
+    std::size_t textures() const;
+    std::size_t texture_pixels() const;
+
+    // Frames a texture stays without being drawn.
+    static constexpr std::uint64_t keep_frames = 30;
+
+  private:
+    using key = std::pair<std::string, double>;
+    struct job {
+        key what;
+        int width = 0, height = 0;
+        std::vector<char> svg;
+        surface_ptr done;
+        std::uint64_t asked = 0; // the frame that asked for it ahead
+    };
+    static void rasterise(job& j);
+    job make_job(const sprite_info& sprite, double scale) const;
+    bool make_texture(const sprite_info& sprite, job& j);
+    void work();
+    // Queues `scale` of `sprite` to be made ahead, unless it is made, failed
+    // or on its way.
+    void ahead(const sprite_info& sprite, double scale);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path dir_;
+    int max_width_ = 0, max_height_ = 0;
+    std::map<key, enlarged_texture> made_;
+    std::map<key, bool> failed_;
+    std::uint64_t frame_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable work_ready_, job_done_;
+    std::deque<job> todo_;  // made ahead, in order
+    std::deque<job> ready_; // made ahead and done, waiting for a texture
+    bool busy_ = false;     // a job is on the thread
+    key busy_key_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+} // namespace sky

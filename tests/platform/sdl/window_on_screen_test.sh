@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# A window asked for larger than the screen opens whole on it, scaled down in
+# its own shape; one that fits opens at the size asked. Runs the real game on
+# a small virtual X screen (Xvfb) and reads where its window went (xwininfo).
+# Usage: window_on_screen_test.sh path/to/skyzupo
+set -euo pipefail
+game=$1
+screen_w=1600 screen_h=1200
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number no other run is using: tests run side by side.
+display=""
+for n in $(seq $((200 + $$ % 300)) $((260 + $$ % 300))); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  # Ready once it answers, which may be a while after its socket is there.
+  up=false
+  for _ in $(seq 100); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    if xwininfo -display ":$n" -root >/dev/null 2>&1; then up=true; break; fi
+    sleep 0.1
+  done
+  if $up; then
+    display=":$n"
+    break
+  fi
+  kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+done
+[ -n "$display" ] || { echo "no display could be started" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+fails=0
+# asked size, the size it must open at
+while read -r asked want_w want_h; do
+  mkdir -p "$work/data"
+  DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+    "$game" --window "$asked" --mute --data-dir "$work/data" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  # Read until the window is there and the same twice running: a loaded
+  # machine may take a while to show it, and a move or resize to land.
+  info="" last=""
+  for _ in $(seq 300); do
+    info=$(xwininfo -display "$display" -name SKYZUPO 2>/dev/null) || info=""
+    [ -n "$info" ] && [ "$info" = "$last" ] && break
+    last=$info
+    sleep 0.2
+  done
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+  if [ -z "$info" ]; then
+    echo "FAIL --window $asked: no window appeared" >&2
+    cat "$work/game.log" "$work/xvfb.log" >&2
+    fails=$((fails + 1))
+    continue
+  fi
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/.*Width: *//p' <<<"$info")
+  h=$(sed -n 's/.*Height: *//p' <<<"$info")
+  echo "--window $asked: opened at ${w}x${h}+${x}+${y}"
+  if [ "$w" != "$want_w" ] || [ "$h" != "$want_h" ]; then
+    echo "FAIL --window $asked: ${w}x${h}, want ${want_w}x${want_h}" >&2
+    fails=$((fails + 1))
+    cat "$work/game.log" >&2
+  fi
+  if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt $screen_w ] || [ $((y + h)) -gt $screen_h ]; then
+    echo "FAIL --window $asked: ${w}x${h}+${x}+${y} is not wholly on the ${screen_w}x${screen_h} screen" >&2
+    fails=$((fails + 1))
+  fi
+done <<'CASES'
+1080x1800 720 1200
+480x800 480 800
+1600x1200 1600 1200
+2400x1000 1600 667
+3000x3000 1200 1200
+CASES
+[ "$fails" -eq 0 ]
