@@ -257,7 +257,8 @@ class world {
     std::vector<ring> rings_;
     input_state input_;
     point pad_point_{240, 400};
-    // This frame's touches and keys, gathered once before the input phase.
+    // This frame's touches, keys and controller buttons, gathered once
+    // before the input phase.
     struct frame_input {
         std::array<int, touch_points> pressed{};
         int pressed_count = 0;
