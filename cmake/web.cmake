@@ -97,6 +97,8 @@ if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
     starts_offline_after_the_first_load)
   browser_cases(web.browser two_player_test.mjs 120 two_players_match_the_desktop_upright
     two_players_match_the_desktop_turned leaving_at_the_panel_keeps_the_game)
+  browser_cases(web.controller controller_test.mjs 120 a_controller_plays_the_page_as_taps_do
+    two_controllers_flap_their_own_players)
   # Two tabs on one store, and a store that is not ours.
   browser_cases(web.two_tabs two_tabs_test.mjs 120 two_tabs_keep_each_others_records
     a_store_above_64_kib_is_refused)

@@ -7,6 +7,7 @@
 #include "modes/relogiotik.hpp"
 #include "modes/split_screen.hpp"
 #include "platform/runtime/numeric.hpp"
+#include "screens/btstart.hpp"
 #include "screens/cheat.hpp"
 
 namespace sky {
@@ -40,6 +41,10 @@ void skyzupo_hooks::enter_screen(world& w) {
 
 game_world::game_world(services svc, rng random)
     : sprites_(sprite_rows()), world_(sprites_, svc, std::make_unique<game_state>(), &hooks_,
-                                      std::move(random), &game_collisions()) {}
+                                      std::move(random), &game_collisions()) {
+    // A controller's button is a tap on the start button: it starts a game
+    // from the title, and anywhere else a tap does what any tap does.
+    world_.set_pad_point(btstart_x, btstart_y);
+}
 
 } // namespace sky

@@ -25,6 +25,13 @@ void controleviews::create(world& w) {
     }
 }
 
+// In a match each player's controller asks a flap, as Z and X do: the tap
+// it also makes flaps no one here.
+void controleviews::button_press(world& w, int player) {
+    game_state& g = gs(w);
+    (player == 0 ? g.pulap1 : g.pulap2) = 1;
+}
+
 // A tuning aid: each held key moves one edge of view 1's rectangles by 10.
 void controleviews::key_held(world& w, key k) {
     view& v = w.views().views[1];

@@ -13,6 +13,7 @@ struct controleviews final : entity {
     controleviews() { depth = depth::match; }
     void create(world& w) override;
     void key_held(world& w, key k) override;
+    void button_press(world& w, int player) override;
     void draw(world& w, canvas& c) override;
 };
 

@@ -6,6 +6,9 @@
 
 namespace sky {
 
+// In the start zone, clear of every switch: where a controller's button taps.
+inline constexpr double btstart_x = 240, btstart_y = 715;
+
 struct btstart final : entity {
     static constexpr std::string_view kind_name = "btstart";
 

@@ -35,7 +35,7 @@ void menu::create(world& w) {
     place_all(w, correcaoy, std::make_integer_sequence<int, bonus_buttons>{});
     for (double ex : empty_cells_x)
         w.create<bt_neutro>(ex, correcaoy + 340);
-    w.create<btstart>(240, 715);
+    w.create<btstart>(btstart_x, btstart_y);
     // Start-up brings two-player mode back from the file with the spare life
     // on; the two do not combine, nor does the ghost.
     if (eq(gs(w).bonusp2, 1)) drop_excluded(w, bonus_from_file);

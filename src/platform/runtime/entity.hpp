@@ -74,10 +74,10 @@ template <class T> const kind_info& kind_of() {
         }
         if constexpr (requires { T::may_read_pixels; }) k.may_read_pixels = T::may_read_pixels;
         k.reacts.begin_step = own_reaction<decltype(&T::begin_step)>;
-        k.reacts.input = own_reaction<decltype(&T::press_image)> ||
-                         own_reaction<decltype(&T::press)> || own_reaction<decltype(&T::held)> ||
-                         own_reaction<decltype(&T::key_press)> ||
-                         own_reaction<decltype(&T::key_held)>;
+        k.reacts.input =
+            own_reaction<decltype(&T::press_image)> || own_reaction<decltype(&T::press)> ||
+            own_reaction<decltype(&T::held)> || own_reaction<decltype(&T::key_press)> ||
+            own_reaction<decltype(&T::key_held)> || own_reaction<decltype(&T::button_press)>;
         k.reacts.step = own_reaction<decltype(&T::step)>;
         k.reacts.outside = own_reaction<decltype(&T::outside)>;
         k.reacts.end_step = own_reaction<decltype(&T::end_step)>;
@@ -126,6 +126,10 @@ class entity {
     // A key went down this frame / is down (also in the frame it went down).
     virtual void key_press(world&, key) {}
     virtual void key_held(world&, key) {}
+    // A game controller's button went down this frame, playing for `player`
+    // (0 or 1); after the keys. The same press has reached press() and
+    // held() already, as a tap at the world's pad point.
+    virtual void button_press(world&, int /*player*/) {}
     virtual void step(world&) {}
     // Once per frame after the motion update while the image's box lies
     // wholly outside the 480 x 800 play area.

@@ -23,6 +23,8 @@ void input_state::end_frame() {
     for (auto& t : touch)
         t.pressed = t.released = false;
     key_pressed.fill(false);
+    for (auto& p : pad)
+        p.pressed = false;
 }
 
 } // namespace sky

@@ -49,6 +49,17 @@ std::string_view key_name(key k);
 
 inline constexpr int touch_points = 5;
 
+// Game controllers play for two players at most; which controller's button
+// plays for whom is the backend's to sort (pad_slots.hpp).
+inline constexpr int pad_players = 2;
+
+// A player's controller buttons as one: held while any of them is down, and
+// pressed in a frame in which one of them went down.
+struct pad_press {
+    bool held = false;
+    bool pressed = false;
+};
+
 struct touch_point {
     bool held = false;    // down now
     bool pressed = false; // went down this frame
@@ -63,6 +74,10 @@ struct input_state {
     std::array<touch_point, touch_points> touch{};
     std::array<bool, key_count> key_held{};
     std::array<bool, key_count> key_pressed{};
+    // The controllers' action buttons. The world makes each press a press
+    // anywhere, and each hold a hold, at its pad point; no touch point is
+    // taken, so what reads the touch points never sees them.
+    std::array<pad_press, pad_players> pad{};
 
     // Clears the edges (pressed/released) after a frame has seen them.
     void end_frame();

@@ -6,9 +6,10 @@
 // in creation order:
 //   1. begin step          2. due alarms (index order)
 //   3. input: press on the image, press anywhere (each for every touch point
-//      that went down), held (once, while any point is down or went down
-//      this frame, so a tap quicker than a frame holds too), keys pressed,
-//      keys held
+//      that went down, then for every player whose controller button went
+//      down), held (once, while any point or controller button is down or
+//      went down this frame, so a tap quicker than a frame holds too), keys
+//      pressed, keys held, controller buttons pressed
 //   4. step                5. motion: friction, then gravity into the speed,
 //                             then the speed into the position
 //   6. leaving the play area (right after the motion, before collisions)
@@ -160,6 +161,9 @@ class world {
     }
     const sprite_table& sprites() const { return sprites_; }
 
+    // Where a game controller's button taps, in play-area units; the
+    // middle of the play area until the game puts it elsewhere.
+    void set_pad_point(double x, double y) { pad_point_ = {x, y}; }
     input_state& input() { return input_; }
     const input_state& input() const { return input_; }
     view_set& views() { return views_; }
@@ -253,13 +257,18 @@ class world {
     };
     std::vector<ring> rings_;
     input_state input_;
-    // This frame's touches and keys, gathered once before the input phase.
+    point pad_point_{240, 400};
+    // This frame's touches, keys and controller buttons, gathered once
+    // before the input phase.
     struct frame_input {
         std::array<int, touch_points> pressed{};
         int pressed_count = 0;
         int held = -1; // the lowest-numbered point that is down
         std::array<key, key_count> keys_pressed{}, keys_held{};
         int keys_pressed_count = 0, keys_held_count = 0;
+        std::array<int, pad_players> pads_pressed{};
+        int pads_pressed_count = 0;
+        bool pad_held = false;
         bool any = false;
     };
     frame_input frame_input_;

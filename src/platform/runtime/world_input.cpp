@@ -1,5 +1,5 @@
-// The input phase: this frame's touches and keys, gathered once, and handed
-// to each entity that reacts to input.
+// The input phase: this frame's touches, keys and controller buttons,
+// gathered once, and handed to each entity that reacts to input.
 #include <cstring>
 
 #include "platform/runtime/world.hpp"
@@ -32,7 +32,13 @@ void world::gather_input() {
         if (input_.key_held[static_cast<std::size_t>(k)])
             f.keys_held[f.keys_held_count++] = static_cast<key>(k);
     }
-    f.any = f.pressed_count > 0 || f.held >= 0 || f.keys_pressed_count > 0 || f.keys_held_count > 0;
+    for (int p = 0; p < pad_players; ++p) {
+        const pad_press& b = input_.pad[static_cast<std::size_t>(p)];
+        if (b.pressed) f.pads_pressed[f.pads_pressed_count++] = p;
+        f.pad_held = f.pad_held || b.held || b.pressed;
+    }
+    f.any = f.pressed_count > 0 || f.held >= 0 || f.keys_pressed_count > 0 ||
+            f.keys_held_count > 0 || f.pads_pressed_count > 0 || f.pad_held;
 }
 
 void world::run_input(entity& e) {
@@ -48,15 +54,23 @@ void world::run_input(entity& e) {
         const touch_point& t = input_.touch[static_cast<std::size_t>(f.pressed[i])];
         e.press(*this, t.x, t.y);
     }
+    // A controller's button is a tap on a spot the game chose: it lands on
+    // no entity's image, and a finger's hold comes first.
+    for (int i = 0; i < f.pads_pressed_count && e.alive_; ++i)
+        e.press(*this, pad_point_.x, pad_point_.y);
     if (f.held >= 0 && e.alive_) {
         const touch_point& t = input_.touch[static_cast<std::size_t>(f.held)];
         e.held(*this, t.x, t.y);
+    } else if (f.pad_held && e.alive_) {
+        e.held(*this, pad_point_.x, pad_point_.y);
     }
     touching_ = nullptr;
     for (int i = 0; i < f.keys_pressed_count && e.alive_; ++i)
         e.key_press(*this, f.keys_pressed[i]);
     for (int i = 0; i < f.keys_held_count && e.alive_; ++i)
         e.key_held(*this, f.keys_held[i]);
+    for (int i = 0; i < f.pads_pressed_count && e.alive_; ++i)
+        e.button_press(*this, f.pads_pressed[i]);
 }
 
 } // namespace sky

@@ -172,6 +172,7 @@ sdl_platform::~sdl_platform() {
     renderer_.reset();
     offscreen_.reset();
     window_.reset();
+    pads_.stop();
     if (ttf_) ttf()->quit();
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
@@ -228,6 +229,9 @@ void sdl_platform::toggle_fullscreen() {
 bool sdl_platform::pump_events(input_state& in) {
     bool open = true;
     update_geometry();
+    // The controllers wait for the first frame to be shown, as the sound
+    // device does: the plugged-in ones arrive as events once they open.
+    if (window_ && presented_ && !pads_.started()) pads_.start();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -256,6 +260,7 @@ bool sdl_platform::pump_events(input_state& in) {
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 input_.release_all(in);
+                pads_.release_all(in);
                 break;
             case SDL_WINDOWEVENT_CLOSE:
                 open = false;
@@ -271,6 +276,12 @@ bool sdl_platform::pump_events(input_state& in) {
                 break;
             }
             input_.handle(e, in);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            pads_.handle(e, in);
             break;
         default:
             input_.handle(e, in);

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop platform: a window (or, for headless screenshots, an offscreen
 // surface with no window at all), the renderer and canvas behind it, the
-// mouse, fingers and keys, and the sound device.
+// mouse, fingers, keys and game controllers, and the sound device.
 //
 // One platform at a time: it starts and stops SDL itself.
 //
@@ -20,6 +20,7 @@
 #include "platform/sdl/paths.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/sdl_input.hpp"
+#include "platform/sdl/sdl_input_pads.hpp"
 #include "platform/sdl/sdl_sound.hpp"
 #include "platform/window/window_host.hpp"
 
@@ -101,6 +102,7 @@ class sdl_platform final : public window_host {
     std::unique_ptr<text_cache> texts_;
     std::unique_ptr<sdl_canvas> canvas_;
     input_mapper input_;
+    sdl_pads pads_;
     bool paused_ = false;
     bool presented_ = false; // a frame has been shown
 };

@@ -49,4 +49,8 @@ void sky_console_warn(const char* text);
 // The game ended (it quit): the page offers to play again.
 void sky_game_ended(int status);
 void sky_input_start();
+// The page's controllers with the standard layout, as they are now: for
+// each, up to `max`, its index and the buttons it has down (bit i: the
+// layout's button i). Returns how many.
+int sky_pads_read(int* ids, int* buttons, int max);
 }

@@ -1,6 +1,27 @@
-// The page's half of the web backend, its input: pointer and key events, and
-// the page's own (hidden, left, another tab's save, focus lost).
+// The page's half of the web backend, its input: pointer and key events,
+// the controllers, and the page's own events (hidden, left, another tab's
+// save, focus lost).
 mergeInto(LibraryManager.library, {
+  // Controllers tell of no button by events: the game reads them once a
+  // turn. Only those the browser maps to the standard layout, whose buttons
+  // it numbers alike for every make.
+  sky_pads_read: function (ids, buttons, max) {
+    var pads = [];
+    try {
+      pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    } catch (e) {}
+    var n = 0;
+    for (var i = 0; i < pads.length && n < max; i++) {
+      var p = pads[i];
+      if (!p || !p.connected || p.mapping !== 'standard') continue;
+      var down = 0;
+      for (var b = 0; b < p.buttons.length && b < 31; b++) if (p.buttons[b].pressed) down |= 1 << b;
+      HEAP32[(ids >> 2) + n] = p.index;
+      HEAP32[(buttons >> 2) + n] = down;
+      n++;
+    }
+    return n;
+  },
   sky_input_start__deps: ['$SKY', '$skyAudioUnlock'],
   sky_input_start: function () {
     SKY.context();

@@ -1,6 +1,8 @@
 #include "platform/web/web_host.hpp"
 
+#include <array>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/web/js_api.hpp"
 
@@ -69,6 +71,44 @@ void web_sound::play(std::string_view name) {
         if (e.id >= 0) sky_audio_play(e.id);
         return;
     }
+}
+
+namespace {
+
+// The standard layout's buttons: faces, shoulders, then Back and Start
+// after the triggers; the D-pad, the sticks and the rest play no part.
+constexpr std::array<std::optional<pad_button>, 10> standard_layout{pad_button::a,
+                                                                    pad_button::b,
+                                                                    pad_button::x,
+                                                                    pad_button::y,
+                                                                    pad_button::left_shoulder,
+                                                                    pad_button::right_shoulder,
+                                                                    std::nullopt,
+                                                                    std::nullopt,
+                                                                    pad_button::back,
+                                                                    pad_button::start};
+
+std::uint32_t game_buttons(int standard) {
+    std::uint32_t down = 0;
+    for (std::size_t i = 0; i < standard_layout.size(); ++i)
+        if (standard_layout[i] && (standard & (1 << i)) != 0)
+            down |= 1u << static_cast<unsigned>(*standard_layout[i]);
+    return down;
+}
+
+} // namespace
+
+void web_host::read_pads(input_state& in) {
+    constexpr int most = 4; // the browsers' own limit
+    std::array<int, most> ids{}, buttons{};
+    const int n = sky_pads_read(ids.data(), buttons.data(), most);
+    std::array<std::int64_t, most> here{};
+    for (int i = 0; i < n; ++i)
+        here[static_cast<std::size_t>(i)] = ids[static_cast<std::size_t>(i)];
+    pads_.keep_only(std::span(here.data(), static_cast<std::size_t>(n)), in);
+    for (int i = 0; i < n; ++i)
+        pads_.set_buttons(here[static_cast<std::size_t>(i)],
+                          game_buttons(buttons[static_cast<std::size_t>(i)]), in);
 }
 
 web_host* web_host::current() {
@@ -144,6 +184,9 @@ bool web_host::pump_events(input_state& in) {
         }
     }
     queue_.clear();
+    // Read, not told of: what is down now is so, hidden or not, and a
+    // button held across a blur is no new press when the page comes back.
+    read_pads(in);
     return true;
 }
 

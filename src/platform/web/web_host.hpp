@@ -1,6 +1,6 @@
 #pragma once
-// The browser platform: the page's canvas, its pointers, fingers and keys,
-// WebAudio and local storage. The page calls the sky_web_* functions as
+// The browser platform: the page's canvas, its pointers, fingers, keys and
+// controllers, WebAudio and local storage. The page calls the sky_web_* functions as
 // events arrive; they wait in a queue until the next turn takes them, so a
 // frame sees its input as a whole, as on the desktop.
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "platform/services/ini_store.hpp"
 #include "platform/web/web_canvas.hpp"
 #include "platform/window/finger_slots.hpp"
+#include "platform/window/pad_slots.hpp"
 #include "platform/window/window_host.hpp"
 
 namespace sky {
@@ -86,6 +87,8 @@ class web_host final : public window_host {
         return false;
     }
     bool pump_events(input_state& in) override;
+    // The controllers as they are now (they are read, not told of).
+    void read_pads(input_state& in);
     // Also while a frame waits for its images, so none runs past it.
     bool paused() const override;
     void present() override {} // the browser shows the canvas after each animation frame
@@ -121,6 +124,7 @@ class web_host final : public window_host {
     web_sound sound_;
     local_banner banner_;
     finger_slots slots_;
+    pad_slots pads_;
     std::vector<event> queue_;
     bool hidden_ = false, release_ = false;
 };
