@@ -10,6 +10,7 @@
 
 #include "app/frame_loop.hpp"
 #include "assets/sound_recipes.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
 
 namespace sky {
 
@@ -39,8 +40,13 @@ int run_windowed(const windowed_options& o, const world_factory& make_world) {
     std::string error;
     std::unique_ptr<sdl_platform> platform = sdl_platform::open(o.platform, error);
     if (!platform) return fail(error);
-    if (o.screen_opened)
-        o.screen_opened(platform->layout().pixel_width, platform->layout().pixel_height);
+    if (o.screen_opened) {
+        // The size the frames are drawn at: the window may not be the size
+        // asked for (fitted to a smaller display, or more pixels than units).
+        int width = 0, height = 0;
+        output_size(platform->renderer(), width, height);
+        o.screen_opened(width, height);
+    }
 
     platform->load_sounds(sound_effects());
 

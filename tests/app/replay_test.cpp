@@ -19,8 +19,13 @@
 namespace sky::test {
 namespace {
 
-// An SDL event the test pushes before frame `frame` (in a 480 x 800 window,
-// so pixels are screen units).
+// The test's window: four fifths of the play area, small enough for the
+// dummy display (1024 x 768), which would make a larger window fit it.
+constexpr int window_w = 384, window_h = 640;
+constexpr double pixels_per_unit = window_w / 480.0;
+
+// An SDL event the test pushes before frame `frame`, at (x, y) in screen
+// units.
 struct sdl_input {
     enum what {
         mouse_down,
@@ -47,13 +52,13 @@ void push(const sdl_input& in) {
     case w::mouse_up:
         e.type = in.kind == w::mouse_down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(in.x);
-        e.button.y = static_cast<int>(in.y);
+        e.button.x = static_cast<int>(in.x * pixels_per_unit);
+        e.button.y = static_cast<int>(in.y * pixels_per_unit);
         break;
     case w::mouse_move:
         e.type = SDL_MOUSEMOTION;
-        e.motion.x = static_cast<int>(in.x);
-        e.motion.y = static_cast<int>(in.y);
+        e.motion.x = static_cast<int>(in.x * pixels_per_unit);
+        e.motion.y = static_cast<int>(in.y * pixels_per_unit);
         break;
     case w::finger_down:
     case w::finger_move:
@@ -193,8 +198,8 @@ TEST_F(replay, a_recorded_window_game_plays_again_to_the_same_trace) {
         o.data_dir = dir_ / "data";
         o.record = dir_ / "game.replay";
         o.seed = s.seed;
-        o.window_width = 480;
-        o.window_height = 800;
+        o.window_width = window_w;
+        o.window_height = window_h;
         o.mute = true;
         const fs::path played = dir_ / "played.jsonl";
         ASSERT_EQ(play(o, s.input, s.frames, played), 0);
