@@ -15,9 +15,6 @@ skip=${SKIP:-30}
 size=${SIZE:-480x800}
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/display.sh" "$build"
-dir=$(mktemp -d)
-trap 'stop_display; rm -rf "$dir"' EXIT
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-}
 
 run() { # driver (or -), script (or -), command... -> "cpu missed"
     local driver=$1 script=$2; shift 2

@@ -15,9 +15,6 @@ runs=${RUNS:-7}
 game="$build/skyzupo"
 floor="$build/startup_floor"
 . "$(dirname "$0")/display.sh" "$build"
-dir=$(mktemp -d)
-trap 'stop_display; rm -rf "$dir"' EXIT
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-}
 
 probe_run() { # mode, extra env..., -- command... -> the probe's figure(s)
     local mode=$1; shift

@@ -13,9 +13,6 @@ runs=${RUNS:-3}
 taps=${TAPS:-60}
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/display.sh" "$build"
-dir=$(mktemp -d)
-trap 'stop_display; rm -rf "$dir"' EXIT
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-}
 
 run() { # seed, command... -> the probe's figures
     local seed=$1; shift
