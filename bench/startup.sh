@@ -14,22 +14,7 @@ build=${1:-build}
 runs=${RUNS:-7}
 game="$build/skyzupo"
 floor="$build/startup_floor"
-probe="$(cd "$build" && pwd)/libpresent_probe.so"
-dir=$(mktemp -d)
-xvfb=
-cleanup() {
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
-    rm -rf "$dir"
-}
-trap cleanup EXIT
-if [[ -z ${DISPLAY:-} ]]; then
-    for n in $(seq 90 130); do [[ -e /tmp/.X11-unix/X$n ]] || break; done
-    Xvfb ":$n" -screen 0 1280x2000x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fi
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-}
+. "$(dirname "$0")/display.sh" "$build"
 
 probe_run() { # mode, extra env..., -- command... -> the probe's figure(s)
     local mode=$1; shift
@@ -41,7 +26,6 @@ probe_run() { # mode, extra env..., -- command... -> the probe's figure(s)
         "$@" 2>"$dir/err" >/dev/null || true
     grep '^probe ' "$dir/err" | cut -d' ' -f3- || { cat "$dir/err" >&2; echo "?"; }
 }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 game_cmd() { echo "$game" --window "$1x$2" --data-dir "$dir/data"; }
 

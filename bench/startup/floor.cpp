@@ -5,6 +5,7 @@
 // target texture the size of the window and copied to it, as the game
 // composes its frames: the driver's own cost of a first drawn frame (making
 // the textures, its first textured draws) without any of the game's work.
+// Each frame polls SDL's events first, as the game's does.
 // Usage: startup_floor WIDTH HEIGHT [scene]
 #include <SDL.h>
 
@@ -35,11 +36,15 @@ int main(int argc, char** argv) {
         target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
         if (!pictures->made() || !target) return 1;
     }
-    // The probe ends the program; this bound only stops a run without it.
-    for (int frame = 0; frame < 300; ++frame) {
+    // Frames are due every 33.3 ms from the first, as the game's are. The
+    // probe ends the program; FLOOR_FRAMES (300) only stops a run without it.
+    const char* bound = std::getenv("FLOOR_FRAMES");
+    const int frames = bound ? std::atoi(bound) : 300;
+    const Uint64 start = SDL_GetTicks64();
+    for (int frame = 0; frame < frames; ++frame) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
-            if (e.type == SDL_QUIT) frame = 300;
+            if (e.type == SDL_QUIT) frame = frames;
         if (scene) {
             SDL_SetRenderTarget(r, target);
             pictures->draw(r, frame);
@@ -49,7 +54,9 @@ int main(int argc, char** argv) {
         SDL_RenderClear(r);
         if (scene) SDL_RenderCopy(r, target, nullptr, nullptr);
         SDL_RenderPresent(r);
-        SDL_Delay(33);
+        const Uint64 due = start + static_cast<Uint64>(frame + 1) * 1000 / 30;
+        const Uint64 now = SDL_GetTicks64();
+        if (due > now) SDL_Delay(static_cast<Uint32>(due - now));
     }
     if (target) SDL_DestroyTexture(target);
     pictures.reset();

@@ -8,6 +8,7 @@
 
 #include "platform/sdl/image_library.hpp"
 #include "platform/sdl/video_driver.hpp"
+#include "platform/sdl/window_renderer.hpp"
 #include "platform/sdl/window_room.hpp"
 
 namespace sky {
@@ -104,9 +105,7 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
         std::jthread fonts([&] {
             if (p->open_fonts(font_error)) p->texts_->prepare(scale);
         });
-        p->renderer_.reset(SDL_CreateRenderer(
-            p->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-        if (!p->renderer_) p->renderer_.reset(SDL_CreateRenderer(p->window_.get(), -1, 0));
+        p->renderer_ = make_window_renderer(p->window_.get());
         if (!p->renderer_) {
             error = std::string("cannot draw in the window: ") + SDL_GetError();
             return nullptr;
@@ -140,7 +139,12 @@ std::unique_ptr<sdl_platform> sdl_platform::open(const sdl_options& o, std::stri
         p->images_ = std::make_unique<image_cache>(p->renderer_.get(),
                                                    o.assets.value_or(asset_dir()) / "images");
     p->texts_->use_renderer(p->renderer_.get());
-    const bool own_target = p->window_ && SDL_RenderTargetSupported(p->renderer_.get());
+    // A GPU's back buffer is gone after a present, so a window's frame is
+    // composed on a texture that stays; the software renderer's window
+    // surface stays as it is, and copying a target to it would cost a
+    // full-screen copy a frame.
+    const bool own_target = p->window_ && SDL_RenderTargetSupported(p->renderer_.get()) &&
+                            !is_software(p->renderer_.get());
     p->canvas_ = std::make_unique<sdl_canvas>(p->renderer_.get(), own_target, *p->images_,
                                               *p->texts_, p->banner_, o.show_banner_area);
     // Opening the device (and loading the mixer) waits for the first frame
