@@ -324,6 +324,47 @@ const cases = {
       noProblems(page);
     });
   },
+
+  // Each frame draws only where it differs from the last: the canvas must be
+  // what drawing the whole frame gives, on the title, in play, at the crash
+  // and on the panel. A burst of frames in one animation frame draws once.
+  async changed_parts_match_whole_frames() {
+    await browse(async (browser, server) => {
+      const page = await open(browser, server.url + '/index.html?seed=5');
+      const script = [[60, 'down', 240, 700], [64, 'up'], [80, 'down', 240, 300], [81, 'up'],
+        [95, 'down', 240, 300], [96, 'up']];
+      const compare = () => page.evaluate(() => {
+        const c = SKY.canvas, w = c.width, h = c.height;
+        const part = SKY.ctx.getImageData(0, 0, w, h).data;
+        const drawn = SKYFRAME.drawn;
+        SKYFRAME.whole = true;
+        SKYFRAME.ops = SKYFRAME.last;
+        SKYFRAME.paint(SKY.ctx, w, h);
+        const whole = SKY.ctx.getImageData(0, 0, w, h).data;
+        SKYFRAME.drawn = drawn;
+        let off = 0;
+        for (let i = 0; i < part.length; i++) if (part[i] !== whole[i]) off++;
+        return off;
+      });
+      let partial = 0, at = await frames(page);
+      for (let f = at + 1; f <= 300; f += f < 120 ? 1 : 5) {
+        await play(page, script.filter(([e]) => e > at && e <= f), f);
+        at = f;
+        const before = await page.evaluate(() => SKYFRAME.drawn);
+        const off = await compare();
+        if (off) fail(`frame ${f}: ${off} bytes differ from the whole frame`);
+        const drawn = (await page.evaluate(() => SKYFRAME.drawn)) - before;
+        if (drawn < 0.5 * phone.width * phone.height * phone.deviceScaleFactor ** 2) partial++;
+      }
+      console.log(`${partial} frames drew less than half the canvas`);
+      if (partial < 20) fail(`only ${partial} frames drew less than half the canvas`);
+      const painted = () => page.evaluate(() => SKYFRAME.frames);
+      const p0 = await painted();
+      await step(page, 3);
+      if ((await painted()) !== p0 + 1) fail(`three frames stepped at once drew ${(await painted()) - p0} times`);
+      noProblems(page);
+    });
+  },
 };
 
 runCase(cases, process.argv[2]);
