@@ -8,17 +8,46 @@
 
 namespace sky {
 
+namespace {
+std::size_t bytes_of(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+} // namespace
+
+void web_canvas::release(raster& r) {
+    sky_image_free(r.id);
+    bytes_ -= bytes_of(r.width, r.height);
+    r.id = -1;
+}
+
+void web_canvas::make_room(std::size_t more) {
+    while (bytes_ + more > raster_budget) {
+        raster* oldest = nullptr;
+        for (auto& [name, r] : rasters_)
+            if (r.id >= 0 && r.drawn < frame_ && (!oldest || r.drawn < oldest->drawn)) oldest = &r;
+        if (!oldest) return; // this frame's own: it needs them all
+        release(*oldest);
+    }
+}
+
+void web_canvas::make(raster& r, const std::string& name) {
+    make_room(bytes_of(r.width, r.height));
+    r.id = sky_image_raster(name.c_str(), r.width, r.height);
+    if (r.id >= 0) bytes_ += bytes_of(r.width, r.height);
+}
+
 const web_canvas::raster* web_canvas::get(const sprite_info& sprite, double scale) {
     const std::string name(sprite.name);
     raster& r = rasters_[name];
+    r.drawn = frame_;
     if (r.id >= 0 && r.scale == scale) return &r;
-    if (r.id == -2) return nullptr;      // missing: asked once
-    if (r.id >= 0) sky_image_free(r.id); // made for another scale
+    if (r.id == -2) return nullptr; // missing: asked once
+    if (r.id >= 0) release(r);      // made for another scale
     r.frames = std::max(sprite.frames, 1);
     r.width = std::max(1, static_cast<int>(std::ceil(sprite.width * scale - 1e-9))) * r.frames;
     r.height = std::max(1, static_cast<int>(std::ceil(sprite.height * scale - 1e-9)));
-    r.id = sky_image_raster(name.c_str(), r.width, r.height);
     r.scale = scale;
+    make(r, name);
     if (r.id < 0) {
         r.id = -2;
         if (error_.empty()) error_ = "missing image " + name + ".svg";
@@ -44,10 +73,14 @@ bool web_canvas::warm_one() {
     for (std::size_t tried = 0; tried < rows.size(); ++tried) {
         const sprite_info& s = rows[warm_next_];
         warm_next_ = (warm_next_ + 1) % rows.size();
-        auto it = rasters_.find(std::string(s.name));
-        if (it != rasters_.end() && (it->second.id == -2 || it->second.scale == scale)) continue;
+        // Made before (at this scale or another), it is made again when drawn.
+        if (rasters_.count(std::string(s.name))) continue;
         // Made now, it would be drawn all at once with the rest when they arrive.
         if (!sky_image_ready(std::string(s.name).c_str())) continue;
+        const int frames = std::max(s.frames, 1);
+        const int w = std::max(1, static_cast<int>(std::ceil(s.width * scale - 1e-9))) * frames;
+        const int h = std::max(1, static_cast<int>(std::ceil(s.height * scale - 1e-9)));
+        if (bytes_ + bytes_of(w, h) > raster_budget) continue;
         get(s, scale);
         return true;
     }
@@ -59,6 +92,13 @@ void web_canvas::begin_frame() {
     sky_canvas_size(&w, &h);
     xf_.begin_frame(w, h);
     framed_ = true;
+    ++frame_;
+    // A new size: the rasters of the old one are of no more use.
+    if (xf_.layout().scale != scale_) {
+        scale_ = xf_.layout().scale;
+        for (auto& [name, r] : rasters_)
+            if (r.id >= 0 && r.scale != scale_) release(r);
+    }
     sky_canvas_begin();
 }
 
