@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <emscripten/emscripten.h>
+
 #include "platform/web/js_api.hpp"
 #include "platform/window/font_sizes.hpp"
 
@@ -31,9 +33,11 @@ void web_canvas::make_room(std::size_t more) {
 }
 
 void web_canvas::make(raster& r, const std::string& name) {
+    const double start = emscripten_get_now();
     make_room(bytes_of(r.width, r.height));
     r.id = sky_image_raster(name.c_str(), r.width, r.height);
     if (r.id >= 0) bytes_ += bytes_of(r.width, r.height);
+    making_ms_ += emscripten_get_now() - start;
 }
 
 const web_canvas::raster* web_canvas::get(const sprite_info& sprite, double scale) {
@@ -42,7 +46,10 @@ const web_canvas::raster* web_canvas::get(const sprite_info& sprite, double scal
     r.drawn = frame_;
     if (r.id >= 0 && r.scale == scale) return &r;
     if (r.id == -2) return nullptr; // missing: asked once
-    if (r.id >= 0) release(r);      // made for another scale
+    // After a resize, once this frame has spent its time making rasters, the
+    // old one stands in, stretched, until a later frame makes it anew.
+    if (r.id >= 0 && making_ms_ > make_ms_a_frame) return &r;
+    if (r.id >= 0) release(r); // made for another scale
     r.frames = std::max(sprite.frames, 1);
     r.width = std::max(1, static_cast<int>(std::ceil(sprite.width * scale - 1e-9))) * r.frames;
     r.height = std::max(1, static_cast<int>(std::ceil(sprite.height * scale - 1e-9)));
@@ -92,13 +99,13 @@ void web_canvas::begin_frame() {
     sky_canvas_size(&w, &h);
     xf_.begin_frame(w, h);
     framed_ = true;
+    making_ms_ = 0;
+    // Rasters of another size are of no more use, but as stand-ins for
+    // what the last frame drew.
+    const double scale = xf_.layout().scale;
+    for (auto& [name, r] : rasters_)
+        if (r.id >= 0 && r.scale != scale && r.drawn < frame_) release(r);
     ++frame_;
-    // A new size: the rasters of the old one are of no more use.
-    if (xf_.layout().scale != scale_) {
-        scale_ = xf_.layout().scale;
-        for (auto& [name, r] : rasters_)
-            if (r.id >= 0 && r.scale != scale_) release(r);
-    }
     sky_canvas_begin();
 }
 

@@ -59,7 +59,9 @@ class web_canvas final : public canvas_backend {
     std::size_t warm_next_ = 0;
     bool framed_ = false; // the page's size is known once a frame began
     std::uint64_t frame_ = 0;
-    double scale_ = 0; // the last frame's
+    // What a frame may spend making rasters of images it drew before.
+    static constexpr double make_ms_a_frame = 6;
+    double making_ms_ = 0;
     std::size_t bytes_ = 0;
     std::unordered_map<std::string, raster> rasters_;
     std::string error_;
