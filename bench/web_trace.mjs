@@ -3,7 +3,8 @@
 // thread (self time, top-level tasks and the busiest events), and the page's
 // own JS profile by function.
 // usage: node bench/web_trace.mjs [seconds] [rate]   (after scripts/web.sh --test)
-//        SKYZUPO_TRACE=file.json also writes the raw trace (DevTools opens it)
+//        SKYZUPO_TRACE=file.json also writes the raw trace (DevTools opens it);
+//        SKYZUPO_PROFILE=1 adds the JS profile (its sampling slows the page)
 import { writeFileSync } from 'node:fs';
 import { launchChromium, phone, puppeteerFrom } from '../tests/web/chromium.mjs';
 import { serve } from '../tests/web/server.mjs';
@@ -12,8 +13,9 @@ const site = process.env.SKYZUPO_SITE || 'build-web/site';
 const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM || 'build-web/npm');
 const seconds = Number(process.argv[2] || 4);
 const rate = Number(process.argv[3] || 1);
+const profiling = !!process.env.SKYZUPO_PROFILE;
 const categories = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink', 'cc', 'gpu',
-  'viz', 'skia', 'v8', 'toplevel', 'benchmark', 'disabled-by-default-v8.cpu_profiler'];
+  'viz', 'skia', 'v8', 'toplevel', 'benchmark'];
 
 // Self time per event name on one thread: nested complete events are subtracted
 // from their parent.
@@ -44,14 +46,16 @@ async function traced(page, cdp, label, frames0) {
   const events = [];
   cdp.on('Tracing.dataCollected', (d) => events.push(...d.value));
   const done = new Promise((r) => cdp.once('Tracing.tracingComplete', r));
-  await cdp.send('Profiler.enable');
-  await cdp.send('Profiler.setSamplingInterval', { interval: 200 });
+  if (profiling) {
+    await cdp.send('Profiler.enable');
+    await cdp.send('Profiler.setSamplingInterval', { interval: 200 });
+  }
   await cdp.send('Tracing.start', { transferMode: 'ReportEvents', traceConfig: { includedCategories: categories } });
-  await cdp.send('Profiler.start');
+  if (profiling) await cdp.send('Profiler.start');
   const f0 = await page.evaluate(() => Module._sky_web_frames());
   await new Promise((r) => setTimeout(r, seconds * 1000));
   const f1 = await page.evaluate(() => Module._sky_web_frames());
-  const { profile } = await cdp.send('Profiler.stop');
+  const { profile } = profiling ? await cdp.send('Profiler.stop') : { profile: null };
   await cdp.send('Tracing.end');
   await done;
   cdp.removeAllListeners('Tracing.dataCollected');
@@ -59,12 +63,20 @@ async function traced(page, cdp, label, frames0) {
   const frames = f1 - f0;
   const main = events.find((e) => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain');
   const onMain = events.filter((e) => main && e.pid === main.pid && e.tid === main.tid);
-  const tasks = onMain.filter((e) => e.ph === 'X' && (e.name === 'ThreadControllerImpl::RunTask' || e.name === 'RunTask'));
-  const busy = tasks.reduce((s, e) => s + e.dur, 0) / 1000;
+  // Busy: the union of the thread's events, from the first game frame traced to the last.
+  const spans = onMain.filter((e) => e.ph === 'X' && e.dur !== undefined).sort((a, b) => a.ts - b.ts);
+  let busy = 0, end = 0;
+  for (const e of spans) {
+    const from = Math.max(e.ts, end), to = e.ts + e.dur;
+    if (to > from) busy += to - from;
+    end = Math.max(end, to);
+  }
+  busy /= 1000;
   console.log(`\n${label}: ${frames} game frames in ${seconds} s; main thread busy ${busy.toFixed(0)} ms = ${(busy / frames).toFixed(2)} ms a frame`);
   const self = [...selfTimes(onMain)].sort((a, b) => b[1] - a[1]).slice(0, 25);
   console.log('  main thread, self time a frame by event:');
   for (const [name, us] of self) console.log(`    ${(us / 1000 / frames).toFixed(3).padStart(7)} ms  ${name}`);
+  if (!profile) return;
   // The JS profile: self time per function (native calls such as drawImage
   // count in the function that makes them).
   const total = new Map();

@@ -175,7 +175,7 @@ mergeInto(LibraryManager.library, {
       var job = SKYFRAME.checks.shift();
       if (!job) return;
       var c = job[1], w = c.width, h = c.height;
-      if (w > 0 && h > 0) {
+      if (w > 0 && h > 0 && SKY.rasters[job[0]] === c) {
         var d = c.getContext('2d').getImageData(0, 0, w, h).data;
         // A drawing that fills its box may leave its last column and row
         // half covered, where its edge falls between pixels.
@@ -190,7 +190,20 @@ mergeInto(LibraryManager.library, {
               break;
             }
           }
-        if (inner && w > 1 && h > 1) SKYFRAME.opaque[job[0]] = [lastCol ? w : w - 1, lastRow ? h : h - 1];
+        if (inner && w > 1 && h > 1) {
+          // Sealed there, as the desktop does (laid edge to edge, such
+          // pictures would show seams), on a canvas that has no alpha: an
+          // opaque picture is copied, not blended.
+          for (var i = 3; i < d.length; i += 4) d[i] = 255;
+          var sealed = document.createElement('canvas');
+          sealed.width = w;
+          sealed.height = h;
+          sealed.getContext('2d', { alpha: false }).putImageData(new ImageData(d, w, h), 0, 0);
+          SKY.release(c);
+          SKY.rasters[job[0]] = sealed;
+          SKYFRAME.opaque[job[0]] = [w, h];
+          SKYFRAME.whole = true;
+        }
       }
       if (SKYFRAME.checks.length) {
         SKYFRAME.checking = true;
