@@ -34,6 +34,7 @@ mergeInto(LibraryManager.library, {
         // Built here: the library's objects are written out as plain text.
         SKY.tinted = new Map();
         SKY.rasters = [];
+        SKY.names = []; // each raster's image
         SKY.sounds = [];
         SKY.unfilled = new Map();
         window.skyArtArrived = SKY.fill;
@@ -200,12 +201,14 @@ mergeInto(LibraryManager.library, {
 
   sky_image_raster__deps: ['$SKY'],
   sky_image_raster: function (name, w, h) {
-    var a = (window.skyArt || {})[UTF8ToString(name)];
+    name = UTF8ToString(name);
+    var a = (window.skyArt || {})[name];
     if (!a) return -1;
     var c = document.createElement('canvas');
     c.width = w;
     c.height = h;
     SKY.rasters.push(c);
+    SKY.names.push(name);
     if (a.image) c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, w, h);
     else SKY.unfilled.set(SKY.rasters.length - 1, a);
     return SKY.rasters.length - 1;
