@@ -377,7 +377,7 @@ const cases = {
         .reduce((n, c) => n + c.width * c.height * 4, 0) / 2 ** 20);
       const warmed = await live();
       console.log(`rasters after warming: ${warmed.toFixed(1)} MiB`);
-      if (warmed > 36) fail(`the rasters hold ${warmed.toFixed(1)} MiB`);
+      if (warmed > 40) fail(`the rasters hold ${warmed.toFixed(1)} MiB`);
       if (warmed < 8) fail(`only ${warmed.toFixed(1)} MiB of rasters: nothing was warmed`);
       const n0 = await page.evaluate(() => {
         window.skyDrawnRasters = new Set();
@@ -405,7 +405,7 @@ const cases = {
       if (r.again < 4) fail(`4 resizes made only ${r.again} rasters again`);
       if (r.undrawn.length) fail(`made again after the resizes and never drawn: ${r.undrawn.join(' ')}`);
       const after = await live();
-      if (after > 36) fail(`after the resizes the rasters hold ${after.toFixed(1)} MiB`);
+      if (after > 40) fail(`after the resizes the rasters hold ${after.toFixed(1)} MiB`);
       noProblems(page);
     });
   },

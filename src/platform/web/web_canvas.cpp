@@ -87,7 +87,7 @@ bool web_canvas::warm_one() {
         const int frames = std::max(s.frames, 1);
         const int w = std::max(1, static_cast<int>(std::ceil(s.width * scale - 1e-9))) * frames;
         const int h = std::max(1, static_cast<int>(std::ceil(s.height * scale - 1e-9)));
-        if (bytes_ + bytes_of(w, h) > raster_budget) continue;
+        if (bytes_ + bytes_of(w, h) > warm_budget) continue;
         get(s, scale);
         return true;
     }

@@ -18,14 +18,16 @@ class web_canvas final : public canvas_backend {
     // one named. Each is rasterised when first drawn, or by warm_one().
     bool preload(const sprite_table& sprites, std::string& error);
     // Rasterises one image never made yet, while the rasters fit in
-    // `raster_budget`; false when none is left (images the page has not
+    // `warm_budget`; false when none is left (images the page has not
     // read yet wait their turn). The page calls it in idle moments, so that
     // a first draw rarely has to wait for a raster. After a resize only
     // what is drawn is made again.
     bool warm_one();
     // The rasters' pixels together, in bytes: past the budget, those drawn
-    // longest ago are let go of as new ones are made.
-    static constexpr std::size_t raster_budget = std::size_t{36} << 20;
+    // longest ago are let go of as new ones are made. Warming stops short
+    // of it, to leave room for the images of the next screen.
+    static constexpr std::size_t raster_budget = std::size_t{40} << 20;
+    static constexpr std::size_t warm_budget = std::size_t{30} << 20;
     std::size_t raster_bytes() const { return bytes_; }
     const std::string& error() const { return error_; }
     const screen_layout& layout() const { return xf_.layout(); }
