@@ -201,6 +201,7 @@ mergeInto(LibraryManager.library, {
           sealed.getContext('2d', { alpha: false }).putImageData(new ImageData(d, w, h), 0, 0);
           SKY.release(c);
           SKY.rasters[job[0]] = sealed;
+          SKY.untint(job[0]); // made from the unsealed one
           SKYFRAME.opaque[job[0]] = [w, h];
           SKYFRAME.whole = true;
         }
