@@ -17,6 +17,7 @@ mergeInto(LibraryManager.library, {
     opaque: [], // raster id -> the box of its opaque pixels ([w, h] from its corner), null, or undefined if not looked at yet
     checks: [],
     checking: false,
+    scratch: null,
     drawn: 0, // pixels drawn again, for the figures
     frames: 0,
 
@@ -163,53 +164,82 @@ mergeInto(LibraryManager.library, {
       if (o !== undefined) return o;
       SKYFRAME.opaque[id] = null;
       if (raster.width * raster.height < 65536) return null;
-      SKYFRAME.checks.push([id, raster]);
-      if (!SKYFRAME.checking) {
-        SKYFRAME.checking = true;
-        (window.requestIdleCallback || setTimeout)(SKYFRAME.check);
-      }
+      SKYFRAME.checks.push({ id: id, raster: raster, y: 0, lastCol: true, lastRow: true });
+      SKYFRAME.idle();
       return null;
     },
-    check: function () {
+    idle: function () {
+      if (SKYFRAME.checking || !SKYFRAME.checks.length) return;
+      SKYFRAME.checking = true;
+      (window.requestIdleCallback || setTimeout)(SKYFRAME.check);
+    },
+    // Looks at a few rows at a time, while the page is idle: a whole
+    // backdrop at once would be a long task on a slow phone.
+    check: function (deadline) {
       SKYFRAME.checking = false;
-      var job = SKYFRAME.checks.shift();
-      if (!job) return;
-      var c = job[1], w = c.width, h = c.height;
-      if (w > 0 && h > 0 && SKY.rasters[job[0]] === c) {
-        var d = c.getContext('2d').getImageData(0, 0, w, h).data;
-        // A drawing that fills its box may leave its last column and row
-        // half covered, where its edge falls between pixels.
-        var inner = true, lastCol = true, lastRow = true;
-        for (var y = 0; y < h && inner; y++)
-          for (var x = 0; x < w; x++) {
-            if (d[(y * w + x) * 4 + 3] === 255) continue;
-            if (x === w - 1) lastCol = false;
-            else if (y === h - 1) lastRow = false;
-            else {
-              inner = false;
-              break;
-            }
-          }
-        if (inner && w > 1 && h > 1) {
-          // Sealed there, as the desktop does (laid edge to edge, such
-          // pictures would show seams), on a canvas that has no alpha: an
-          // opaque picture is copied, not blended.
-          for (var i = 3; i < d.length; i += 4) d[i] = 255;
-          var sealed = document.createElement('canvas');
-          sealed.width = w;
-          sealed.height = h;
-          sealed.getContext('2d', { alpha: false }).putImageData(new ImageData(d, w, h), 0, 0);
-          SKY.release(c);
-          SKY.rasters[job[0]] = sealed;
-          SKY.untint(job[0]); // made from the unsealed one
-          SKYFRAME.opaque[job[0]] = [w, h];
-          SKYFRAME.whole = true;
+      var start = performance.now();
+      do {
+        var job = SKYFRAME.checks[0];
+        if (!job) return;
+        if (SKYFRAME.rows(job)) SKYFRAME.checks.shift();
+      } while (performance.now() - start < 3 && deadline && deadline.timeRemaining && deadline.timeRemaining() > 4);
+      SKYFRAME.idle();
+    },
+    // The next rows of a raster; true once it is done with.
+    rows: function (job) {
+      var c = job.raster, w = c.width, h = c.height;
+      if (!(w > 1 && h > 1) || SKY.rasters[job.id] !== c) return true;
+      var n = Math.min(h - job.y, Math.max(1, Math.floor(65536 / w)));
+      // Read through a canvas made for reading: many reads of the raster
+      // itself would make the browser keep it where reading is quick.
+      var d = SKYFRAME.read(c, 0, job.y, w, n).data;
+      // A drawing that fills its box may leave its last column and row
+      // half covered, where its edge falls between pixels.
+      for (var r = 0; r < n; r++) {
+        var y = job.y + r;
+        for (var x = 0; x < w; x++) {
+          if (d[(r * w + x) * 4 + 3] === 255) continue;
+          if (x === w - 1) job.lastCol = false;
+          else if (y === h - 1) job.lastRow = false;
+          else return true; // not opaque
         }
       }
-      if (SKYFRAME.checks.length) {
-        SKYFRAME.checking = true;
-        (window.requestIdleCallback || setTimeout)(SKYFRAME.check);
+      job.y += n;
+      if (job.y < h) return false;
+      SKYFRAME.seal(job.id, c);
+      return true;
+    },
+    read: function (c, x, y, w, h) {
+      var k = SKYFRAME.scratch || (SKYFRAME.scratch = document.createElement('canvas'));
+      if (k.width !== w || k.height !== h) {
+        k.width = w;
+        k.height = h;
       }
+      var kc = k.getContext('2d', { willReadFrequently: true });
+      kc.clearRect(0, 0, w, h);
+      kc.drawImage(c, x, y, w, h, 0, 0, w, h);
+      return kc.getImageData(0, 0, w, h);
+    },
+    // Sealed where it is half covered, as the desktop does (laid edge to
+    // edge, such pictures would show seams), on a canvas without alpha: an
+    // opaque picture is copied, not blended.
+    seal: function (id, c) {
+      var w = c.width, h = c.height;
+      var sealed = document.createElement('canvas');
+      sealed.width = w;
+      sealed.height = h;
+      var s = sealed.getContext('2d', { alpha: false });
+      s.drawImage(c, 0, 0);
+      [[0, h - 1, w, 1], [w - 1, 0, 1, h]].forEach(function (e) {
+        var px = SKYFRAME.read(c, e[0], e[1], e[2], e[3]);
+        for (var i = 3; i < px.data.length; i += 4) px.data[i] = 255;
+        s.putImageData(px, e[0], e[1]);
+      });
+      SKY.release(c);
+      SKY.rasters[id] = sealed;
+      SKY.untint(id); // made from the unsealed one
+      SKYFRAME.opaque[id] = [w, h];
+      SKYFRAME.whole = true;
     },
   },
 });
