@@ -56,7 +56,7 @@ target_link_libraries(skyzupo_node PRIVATE skyzupo_app_core)
 # The page's half of the backend, one job a file; emscripten takes each as a --js-library.
 set(WEB_LIBRARIES "")
 set(WEB_LIBRARY_OPTIONS "")
-foreach(part canvas audio storage input page)
+foreach(part frame canvas audio storage input page)
   set(js "${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/library_${part}.js")
   list(APPEND WEB_LIBRARIES "${js}")
   list(APPEND WEB_LIBRARY_OPTIONS "SHELL:--js-library \"${js}\"")
@@ -93,8 +93,8 @@ if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
   browser_cases(web.browser browser_test.mjs 120 load_without_errors taps_start_and_flap
     frames_every_33_ms a_hidden_page_pauses_without_a_burst frames_match_the_desktop
     a_frame_waits_for_its_images padlocks_burst_from_the_drawing records_survive_a_reload
-    a_full_store_keeps_playing
-    starts_offline_after_the_first_load)
+    a_full_store_keeps_playing starts_offline_after_the_first_load
+    changed_parts_match_whole_frames rasters_stay_in_budget_and_follow_resizes)
   browser_cases(web.browser two_player_test.mjs 120 two_players_match_the_desktop_upright
     two_players_match_the_desktop_turned leaving_at_the_panel_keeps_the_game)
   browser_cases(web.controller controller_test.mjs 120 a_controller_plays_the_page_as_taps_do

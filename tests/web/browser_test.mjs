@@ -399,6 +399,91 @@ const cases = {
       noProblems(page);
     });
   },
+
+  // Each frame draws only where it differs from the last: the canvas must be
+  // what drawing the whole frame gives, on the title, in play, at the crash
+  // and on the panel. A burst of frames in one animation frame draws once.
+  async changed_parts_match_whole_frames() {
+    await browse(async (browser, server) => {
+      const page = await open(browser, server.url + '/index.html?seed=5');
+      const script = [[60, 'down', 240, 700], [64, 'up'], [80, 'down', 240, 300], [81, 'up'],
+        [95, 'down', 240, 300], [96, 'up']];
+      const compare = () => page.evaluate(() => {
+        const c = SKY.canvas, w = c.width, h = c.height;
+        const part = SKY.ctx.getImageData(0, 0, w, h).data;
+        const drawn = SKYFRAME.drawn;
+        SKYFRAME.whole = true;
+        SKYFRAME.ops = SKYFRAME.last;
+        SKYFRAME.paint(SKY.ctx, w, h);
+        const whole = SKY.ctx.getImageData(0, 0, w, h).data;
+        SKYFRAME.drawn = drawn;
+        let off = 0;
+        for (let i = 0; i < part.length; i++) if (part[i] !== whole[i]) off++;
+        return off;
+      });
+      let partial = 0, at = await frames(page);
+      for (let f = at + 1; f <= 300; f += f < 120 ? 1 : 5) {
+        await play(page, script.filter(([e]) => e > at && e <= f), f);
+        at = f;
+        const before = await page.evaluate(() => SKYFRAME.drawn);
+        const off = await compare();
+        if (off) fail(`frame ${f}: ${off} bytes differ from the whole frame`);
+        const drawn = (await page.evaluate(() => SKYFRAME.drawn)) - before;
+        if (drawn < 0.5 * phone.width * phone.height * phone.deviceScaleFactor ** 2) partial++;
+      }
+      console.log(`${partial} frames drew less than half the canvas`);
+      if (partial < 20) fail(`only ${partial} frames drew less than half the canvas`);
+      const painted = () => page.evaluate(() => SKYFRAME.frames);
+      const p0 = await painted();
+      await step(page, 3);
+      if ((await painted()) !== p0 + 1) fail(`three frames stepped at once drew ${(await painted()) - p0} times`);
+      noProblems(page);
+    });
+  },
+
+  // The rasters warmed ahead of their first draw stay within their budget,
+  // and a resize makes again only what the frames after it draw.
+  async rasters_stay_in_budget_and_follow_resizes() {
+    await browse(async (browser, server) => {
+      const page = await open(browser, server.url + '/index.html');
+      await page.waitForFunction('window.skyArtDone === true', { timeout: 15000 });
+      await new Promise((r) => setTimeout(r, 3000));
+      const live = () => page.evaluate(() => SKY.rasters.filter((c) => c && c.width)
+        .reduce((n, c) => n + c.width * c.height * 4, 0) / 2 ** 20);
+      const warmed = await live();
+      console.log(`rasters after warming: ${warmed.toFixed(1)} MiB`);
+      if (warmed > 40) fail(`the rasters hold ${warmed.toFixed(1)} MiB`);
+      if (warmed < 8) fail(`only ${warmed.toFixed(1)} MiB of rasters: nothing was warmed`);
+      const n0 = await page.evaluate(() => {
+        window.skyDrawnRasters = new Set();
+        const add = SKYFRAME.add;
+        SKYFRAME.add = function (key) {
+          const m = /^i,(\d+),/.exec(key);
+          if (m) window.skyDrawnRasters.add(Number(m[1]));
+          return add.apply(this, arguments);
+        };
+        return SKY.rasters.length;
+      });
+      for (let i = 0; i < 4; i++) {
+        const turned = i % 2 === 0;
+        await page.setViewport({ ...phone, width: turned ? phone.height : phone.width, height: turned ? phone.width : phone.height });
+        await new Promise((r) => setTimeout(r, 700));
+      }
+      // Images made before the resizes and made again after them (images
+      // never made before may still be warmed).
+      const r = await page.evaluate((n0) => {
+        const before = new Set(SKY.names.slice(0, n0)), again = [];
+        for (let id = n0; id < SKY.rasters.length; id++) if (before.has(SKY.names[id])) again.push(id);
+        return { again: again.length, undrawn: again.filter((id) => !window.skyDrawnRasters.has(id)).map((id) => SKY.names[id]) };
+      }, n0);
+      console.log(`4 resizes made ${r.again} rasters again, ${r.undrawn.length} of them not drawn`);
+      if (r.again < 4) fail(`4 resizes made only ${r.again} rasters again`);
+      if (r.undrawn.length) fail(`made again after the resizes and never drawn: ${r.undrawn.join(' ')}`);
+      const after = await live();
+      if (after > 40) fail(`after the resizes the rasters hold ${after.toFixed(1)} MiB`);
+      noProblems(page);
+    });
+  },
 };
 
 runCase(cases, process.argv[2]);

@@ -41,6 +41,8 @@ async function tab(browser) {
   });
   page.on('pageerror', (e) => page.problems.push('page error: ' + e.message));
   await page.evaluateOnNewDocument(() => {
+    // What a frame draws, not only what it changes.
+    window.skyDrawWhole = true;
     window.skyTexts = [];
     for (const C of [window.CanvasRenderingContext2D, window.OffscreenCanvasRenderingContext2D]) {
       if (!C) continue;

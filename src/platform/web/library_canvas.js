@@ -2,9 +2,10 @@
 // rasters and text in the game's web font. The page (web/page.js) has loaded
 // the font and the art's text before the program starts; the images
 // (`skyArt`, by name) are still being read then.
-// Until all are read (`skyArtDone`), a frame's drawing is kept and done at
-// its end once every image it drew is read, and no new frame runs while one
-// waits: the first frame needs only its own images, and no frame is ever
+// A frame's drawing is kept (library_frame.js) and done once the animation
+// frame's game frames have run. Until all images are read (`skyArtDone`), it
+// is done only once every image it drew is read, and no new frame runs while
+// one waits: the first frame needs only its own images, and no frame is ever
 // shown with an image missing.
 // SKY, defined here, holds the state of every part of the backend: the
 // sound's too (library_audio.js).
@@ -16,9 +17,9 @@ mergeInto(LibraryManager.library, {
     tinted: null, // raster id and colour -> tinted copy, least recently used first
     tintedPixels: 0,
     reader: null, // a one-pixel canvas the colour picker reads through
-    clipped: false,
-    ops: null, // the frame's kept drawing, while the art is still coming
-    needs: null, // the rasters that drawing waits for
+    framing: false, // a frame's drawing is being kept
+    pending: false, // a kept frame waits for the end of the animation frame
+    needs: null, // the rasters the kept frame waits for
     unfilled: null, // rasters made before their image was read: id -> art
     held: false, // a frame waits for its images
     audio: null, // made in the first gesture that lets it sound
@@ -33,6 +34,7 @@ mergeInto(LibraryManager.library, {
         // Built here: the library's objects are written out as plain text.
         SKY.tinted = new Map();
         SKY.rasters = [];
+        SKY.names = []; // each raster's image
         SKY.sounds = [];
         SKY.unfilled = new Map();
         window.skyArtArrived = SKY.fill;
@@ -41,17 +43,20 @@ mergeInto(LibraryManager.library, {
       }
       return SKY.ctx;
     },
-    // Does a drawing call now, or keeps it for the frame's end.
-    run: function (fn) {
-      if (SKY.ops) SKY.ops.push(fn);
-      else fn();
-    },
+    // Draws the kept frame.
     flush: function () {
-      SKY.shown();
-      var ops = SKY.ops;
-      SKY.ops = null;
+      SKY.pending = false;
       SKY.held = false;
-      for (var i = 0; i < ops.length; i++) ops[i]();
+      SKY.shown();
+      SKYFRAME.paint(SKY.ctx, SKY.canvas.width, SKY.canvas.height);
+    },
+    // At the end of the animation frame, once its game frames have run.
+    later: function () {
+      if (SKY.pending) return;
+      SKY.pending = true;
+      queueMicrotask(function () {
+        if (SKY.pending) SKY.flush();
+      });
     },
     shown: function () {
       // For tests: whether the first frame had to wait for images past the title's.
@@ -69,6 +74,7 @@ mergeInto(LibraryManager.library, {
         var c = SKY.rasters[id];
         c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, c.width, c.height);
         SKY.unfilled.delete(id);
+        SKYFRAME.whole = true; // drawn before with nothing in it
       });
       if (SKY.held && !SKY.waiting()) SKY.flush();
     },
@@ -133,7 +139,7 @@ mergeInto(LibraryManager.library, {
   },
 
 
-  sky_canvas_size__deps: ['$SKY'],
+  sky_canvas_size__deps: ['$SKY', '$SKYFRAME'],
   sky_canvas_size: function (w, h) {
     SKY.context();
     var c = SKY.canvas;
@@ -143,38 +149,34 @@ mergeInto(LibraryManager.library, {
     if (c.width !== pw || c.height !== ph) {
       c.width = pw;
       c.height = ph;
+      SKYFRAME.whole = true;
     }
     HEAP32[w >> 2] = pw;
     HEAP32[h >> 2] = ph;
   },
 
-  sky_canvas_begin__deps: ['$SKY'],
+  sky_canvas_begin__deps: ['$SKY', '$SKYFRAME'],
   sky_canvas_begin: function () {
     SKY.context();
-    // A frame that waited and is followed by another is never shown.
-    SKY.ops = window.skyArtDone ? null : [];
+    // A frame that waited, or was not drawn yet, and is followed by another
+    // is never shown.
+    SKY.framing = true;
+    SKY.pending = false;
     SKY.needs = [];
     SKY.held = false;
-    SKY.run(function () {
-      var ctx = SKY.ctx;
-      if (SKY.clipped) ctx.restore();
-      SKY.clipped = false;
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.globalAlpha = 1;
+    SKYFRAME.start();
+    var w = SKY.canvas.width, h = SKY.canvas.height;
+    SKYFRAME.add('clear', [0, 0, w, h], null, function (ctx) {
       ctx.fillStyle = '#000';
-      ctx.fillRect(0, 0, SKY.canvas.width, SKY.canvas.height);
-      ctx.imageSmoothingEnabled = true;
+      ctx.fillRect(0, 0, w, h);
     });
   },
 
   sky_canvas_end__deps: ['$SKY'],
   sky_canvas_end: function () {
-    if (!SKY.ops) {
-      SKY.shown();
-      return;
-    }
-    if (SKY.waiting()) SKY.held = true;
-    else SKY.flush();
+    SKY.framing = false;
+    if (!window.skyArtDone && SKY.waiting()) SKY.held = true;
+    else SKY.later();
   },
 
   sky_canvas_held__deps: ['$SKY'],
@@ -182,18 +184,10 @@ mergeInto(LibraryManager.library, {
     return SKY.held ? 1 : 0;
   },
 
-  sky_canvas_clip__deps: ['$SKY'],
+  sky_canvas_clip__deps: ['$SKY', '$SKYFRAME'],
   sky_canvas_clip: function (x, y, w, h) {
     SKY.context();
-    SKY.run(function () {
-      var ctx = SKY.ctx;
-      if (SKY.clipped) ctx.restore();
-      ctx.save();
-      ctx.beginPath();
-      ctx.rect(x, y, w, h);
-      ctx.clip();
-      SKY.clipped = true;
-    });
+    SKYFRAME.setClip(x, y, w, h);
   },
 
   sky_image_exists: function (name) {
@@ -207,12 +201,14 @@ mergeInto(LibraryManager.library, {
 
   sky_image_raster__deps: ['$SKY'],
   sky_image_raster: function (name, w, h) {
-    var a = (window.skyArt || {})[UTF8ToString(name)];
+    name = UTF8ToString(name);
+    var a = (window.skyArt || {})[name];
     if (!a) return -1;
     var c = document.createElement('canvas');
     c.width = w;
     c.height = h;
     SKY.rasters.push(c);
+    SKY.names.push(name);
     if (a.image) c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, w, h);
     else SKY.unfilled.set(SKY.rasters.length - 1, a);
     return SKY.rasters.length - 1;
@@ -225,15 +221,23 @@ mergeInto(LibraryManager.library, {
     SKY.untint(id);
   },
 
-  sky_draw_image__deps: ['$SKY'],
+  sky_draw_image__deps: ['$SKY', '$SKYFRAME'],
   sky_draw_image: function (id, sx, sy, sw, sh, l, t, w, h, cx, cy, angle, fx, fy, r, g, b, a) {
     SKY.context();
-    if (SKY.ops) SKY.needs.push(id);
-    SKY.run(function () {
-      var ctx = SKY.ctx;
+    SKY.needs.push(id);
+    var straight = !fx && !fy && angle > -1e-9 && angle < 1e-9;
+    var box = straight ? [l, t, l + w, t + h] : SKYFRAME.turned(l, t, w, h, cx, cy, angle, 1);
+    var cover = null;
+    if (straight && a === 255 && sx === 0 && sy === 0 && sw === w && sh === h && l === Math.round(l) &&
+        t === Math.round(t) && !SKY.unfilled.has(id)) {
+      var o = SKYFRAME.opaqueBox(id, SKY.rasters[id]);
+      if (o) cover = [l, t, l + Math.min(o[0], w), t + Math.min(o[1], h)];
+    }
+    var key = ['i', id, sx, sy, sw, sh, l, t, w, h, cx, cy, angle, fx, fy, r, g, b, a].join();
+    SKYFRAME.add(key, box, cover, function (ctx) {
       var src = r === 255 && g === 255 && b === 255 ? SKY.rasters[id] : SKY.tint(id, r, g, b);
       ctx.globalAlpha = a / 255;
-      if (!fx && !fy && angle > -1e-9 && angle < 1e-9) {
+      if (straight) {
         ctx.drawImage(src, sx, sy, sw, sh, l, t, w, h);
       } else {
         // Mirrored within its box, then turned about the drawing point.
@@ -260,11 +264,15 @@ mergeInto(LibraryManager.library, {
     HEAPF64[outH >> 3] = lines.length * Math.ceil(SKY.lineSkip * px);
   },
 
-  sky_draw_text__deps: ['$SKY'],
+  sky_draw_text__deps: ['$SKY', '$SKYFRAME'],
   sky_draw_text: function (text, px, align, tw, th, left, top, width, height, cx, cy, angle, r, g, b, a) {
     SKY.context();
-    var lines = UTF8ToString(text).split('\n');
-    SKY.run(function () {
+    var s = UTF8ToString(text), lines = s.split('\n');
+    // Glyphs may reach past the measured box.
+    var m = Math.ceil(px / 4) + 2, k = tw > 0 ? width / tw : 1;
+    var box = SKYFRAME.turned(left - m * k, top - m * k, width + 2 * m * k, height + 2 * m * k, cx, cy, angle, 1);
+    var key = ['t', s, px, align, tw, th, left, top, width, height, cx, cy, angle, r, g, b, a].join();
+    SKYFRAME.add(key, box, null, function () {
       var ctx = SKY.ctx;
       ctx.font = px + 'px ' + SKY.font;
       ctx.textBaseline = 'alphabetic';
@@ -290,13 +298,15 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  sky_fill_quad__deps: ['$SKY'],
+  sky_fill_quad__deps: ['$SKY', '$SKYFRAME'],
   sky_fill_quad: function (xy, r, g, b, a) {
     SKY.context();
     var p = xy >> 3;
     // Read now: the memory is the caller's.
     var q = Array.prototype.slice.call(HEAPF64.subarray(p, p + 8));
-    SKY.run(function () {
+    var box = [Math.min(q[0], q[2], q[4], q[6]), Math.min(q[1], q[3], q[5], q[7]),
+      Math.max(q[0], q[2], q[4], q[6]), Math.max(q[1], q[3], q[5], q[7])];
+    SKYFRAME.add(['q', q, r, g, b, a].join(), box, null, function () {
       var ctx = SKY.ctx;
       ctx.fillStyle = SKY.rgba(r, g, b, a);
       ctx.beginPath();
@@ -307,10 +317,11 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  sky_fill_ring__deps: ['$SKY'],
+  sky_fill_ring__deps: ['$SKY', '$SKYFRAME'],
   sky_fill_ring: function (x, y, ox, oy, ix, iy, a) {
     SKY.context();
-    SKY.run(function () {
+    var box = [x - ox, y - oy, x + ox, y + oy];
+    SKYFRAME.add(['r', x, y, ox, oy, ix, iy, a].join(), box, null, function () {
       var ctx = SKY.ctx;
       ctx.fillStyle = SKY.rgba(255, 255, 255, a);
       ctx.beginPath();
@@ -320,11 +331,17 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  sky_read_pixel__deps: ['$SKY'],
+  sky_read_pixel__deps: ['$SKY', '$SKYFRAME'],
   sky_read_pixel: function (x, y) {
     // The game reads what it drew: the kept drawing is done first (only
-    // the colour panel reads, long after the art is in).
-    if (SKY.ops) SKY.flush();
+    // the colour panel reads, long after the art is in); the rest of the
+    // frame is drawn over it at its end.
+    if (SKY.framing || SKY.pending) {
+      var kept = SKYFRAME.ops;
+      SKYFRAME.paint(SKY.ctx, SKY.canvas.width, SKY.canvas.height);
+      if (SKY.framing) SKYFRAME.ops = kept.slice();
+      SKY.pending = false;
+    }
     SKY.context();
     // Read through a small canvas made for reading: reading the screen's
     // own would make the browser keep it off the graphics card.

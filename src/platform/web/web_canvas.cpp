@@ -3,23 +3,59 @@
 #include <algorithm>
 #include <cmath>
 
+#include <emscripten/emscripten.h>
+
 #include "platform/web/js_api.hpp"
 #include "platform/window/enlarged_scale.hpp"
 #include "platform/window/font_sizes.hpp"
 
 namespace sky {
 
+namespace {
+std::size_t bytes_of(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+} // namespace
+
+void web_canvas::release(raster& r) {
+    sky_image_free(r.id);
+    bytes_ -= bytes_of(r.width, r.height);
+    r.id = -1;
+}
+
+void web_canvas::make_room(std::size_t more) {
+    while (bytes_ + more > raster_budget) {
+        raster* oldest = nullptr;
+        for (auto& [name, r] : rasters_)
+            if (r.id >= 0 && r.drawn < frame_ && (!oldest || r.drawn < oldest->drawn)) oldest = &r;
+        if (!oldest) return; // this frame's own: it needs them all
+        release(*oldest);
+    }
+}
+
+void web_canvas::make(raster& r, const std::string& name) {
+    const double start = emscripten_get_now();
+    make_room(bytes_of(r.width, r.height));
+    r.id = sky_image_raster(name.c_str(), r.width, r.height);
+    if (r.id >= 0) bytes_ += bytes_of(r.width, r.height);
+    making_ms_ += emscripten_get_now() - start;
+}
+
 const web_canvas::raster* web_canvas::get(const sprite_info& sprite, double scale) {
     const std::string name(sprite.name);
     raster& r = rasters_[name];
+    r.drawn = frame_;
     if (r.id >= 0 && r.scale == scale) return &r;
-    if (r.id == -2) return nullptr;      // missing: asked once
-    if (r.id >= 0) sky_image_free(r.id); // made for another scale
+    if (r.id == -2) return nullptr; // missing: asked once
+    // After a resize, once this frame has spent its time making rasters, the
+    // old one stands in, stretched, until a later frame makes it anew.
+    if (r.id >= 0 && making_ms_ > make_ms_a_frame) return &r;
+    if (r.id >= 0) release(r); // made for another scale
     r.frames = std::max(sprite.frames, 1);
     r.width = std::max(1, static_cast<int>(std::ceil(sprite.width * scale - 1e-9))) * r.frames;
     r.height = std::max(1, static_cast<int>(std::ceil(sprite.height * scale - 1e-9)));
-    r.id = sky_image_raster(name.c_str(), r.width, r.height);
     r.scale = scale;
+    make(r, name);
     if (r.id < 0) {
         r.id = -2;
         if (error_.empty()) error_ = "missing image " + name + ".svg";
@@ -46,10 +82,14 @@ bool web_canvas::warm_one() {
     for (std::size_t tried = 0; tried < rows.size(); ++tried) {
         const sprite_info& s = rows[warm_next_];
         warm_next_ = (warm_next_ + 1) % rows.size();
-        auto it = rasters_.find(std::string(s.name));
-        if (it != rasters_.end() && (it->second.id == -2 || it->second.scale == scale)) continue;
+        // Made before (at this scale or another), it is made again when drawn.
+        if (rasters_.count(std::string(s.name))) continue;
         // Made now, it would be drawn all at once with the rest when they arrive.
         if (!sky_image_ready(std::string(s.name).c_str())) continue;
+        const int frames = std::max(s.frames, 1);
+        const int w = std::max(1, static_cast<int>(std::ceil(s.width * scale - 1e-9))) * frames;
+        const int h = std::max(1, static_cast<int>(std::ceil(s.height * scale - 1e-9)));
+        if (bytes_ + bytes_of(w, h) > warm_budget) continue;
         get(s, scale);
         return true;
     }
@@ -62,6 +102,13 @@ void web_canvas::begin_frame() {
     xf_.begin_frame(w, h);
     framed_ = true;
     enlarged_.begin_frame();
+    making_ms_ = 0;
+    // Rasters of another size are of no more use, but as stand-ins for
+    // what the last frame drew.
+    const double scale = xf_.layout().scale;
+    for (auto& [name, r] : rasters_)
+        if (r.id >= 0 && r.scale != scale && r.drawn < frame_) release(r);
+    ++frame_;
     sky_canvas_begin();
 }
 

@@ -2,6 +2,8 @@
 // The canvas backend on the page's <canvas>, drawn in device pixels through
 // the same letterbox and view transform as the desktop. Images are the
 // page's SVGs, rasterised once per scale.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -16,11 +18,18 @@ class web_canvas final : public canvas_backend {
     // Checks that the page has every image; false with the first missing
     // one named. Each is rasterised when first drawn, or by warm_one().
     bool preload(const sprite_table& sprites, std::string& error);
-    // Rasterises one image not yet made at the current scale; false when
-    // none is left (images the page has not read yet wait their turn).
-    // The page calls it in idle moments, so that a first draw rarely has
-    // to wait for a raster.
+    // Rasterises one image never made yet, while the rasters fit in
+    // `warm_budget`; false when none is left (images the page has not
+    // read yet wait their turn). The page calls it in idle moments, so that
+    // a first draw rarely has to wait for a raster. After a resize only
+    // what is drawn is made again.
     bool warm_one();
+    // The rasters' pixels together, in bytes: past the budget, those drawn
+    // longest ago are let go of as new ones are made. Warming stops short
+    // of it, to leave room for the images of the next screen.
+    static constexpr std::size_t raster_budget = std::size_t{40} << 20;
+    static constexpr std::size_t warm_budget = std::size_t{30} << 20;
+    std::size_t raster_bytes() const { return bytes_; }
     const std::string& error() const { return error_; }
     const screen_layout& layout() const { return xf_.layout(); }
     // The last frame showed the split screen: a landscape page shows it turned.
@@ -40,13 +49,23 @@ class web_canvas final : public canvas_backend {
         int id = -1;
         double scale = 0;
         int width = 0, height = 0, frames = 1;
+        std::uint64_t drawn = 0; // the frame it was last drawn in
     };
     const raster* get(const sprite_info& sprite, double scale);
+    void make(raster& r, const std::string& name);
+    void release(raster& r);
+    // Frees rasters drawn longest ago (never this frame's) until `more` fit.
+    void make_room(std::size_t more);
 
     view_transform xf_;
     const sprite_table* sprites_ = nullptr;
     std::size_t warm_next_ = 0;
     bool framed_ = false; // the page's size is known once a frame began
+    std::uint64_t frame_ = 0;
+    // What a frame may spend making rasters of images it drew before.
+    static constexpr double make_ms_a_frame = 6;
+    double making_ms_ = 0;
+    std::size_t bytes_ = 0;
     std::unordered_map<std::string, raster> rasters_;
     web_enlarged enlarged_; // images drawn far above their raster's size
     std::string error_;
