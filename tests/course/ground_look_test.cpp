@@ -6,17 +6,10 @@
 
 #include "support/rendered_game.hpp"
 #include "support/scenario.hpp"
+#include "support/window_sizes.hpp"
 
 namespace sky::test {
 namespace {
-
-struct window_size {
-    int width, height;
-};
-
-void PrintTo(const window_size& s, std::ostream* os) {
-    *os << s.width << "x" << s.height;
-}
 
 class ground_look : public ::testing::TestWithParam<window_size> {};
 
@@ -54,10 +47,7 @@ TEST_P(ground_look, the_first_frames_of_a_game_have_ground_across_the_whole_widt
 
 INSTANTIATE_TEST_SUITE_P(sizes, ground_look,
                          ::testing::Values(window_size{480, 800}, window_size{1080, 1800}),
-                         [](const auto& one) {
-                             return std::to_string(one.param.width) + "x" +
-                                    std::to_string(one.param.height);
-                         });
+                         size_name);
 
 } // namespace
 } // namespace sky::test

@@ -13,6 +13,7 @@
 #include "platform/runtime/world_host.hpp"
 #include "platform/sdl/sdl_fixture.hpp"
 #include "support/scenario.hpp"
+#include "support/window_sizes.hpp"
 
 namespace sky::test {
 namespace {
@@ -101,10 +102,6 @@ reading read_clock(sdl_platform& p) {
     return r;
 }
 
-struct window_size {
-    int width, height;
-};
-
 class clock_look : public ::testing::TestWithParam<window_size> {};
 
 // Over the start of play (no floor tile under the clock yet, the notice
@@ -136,10 +133,7 @@ TEST_P(clock_look, the_clock_reads_against_whatever_is_behind_it) {
 INSTANTIATE_TEST_SUITE_P(windows, clock_look,
                          ::testing::Values(window_size{480, 800}, window_size{1080, 1800},
                                            window_size{1280, 720}),
-                         [](const auto& one) {
-                             return std::to_string(one.param.width) + "x" +
-                                    std::to_string(one.param.height);
-                         });
+                         size_name);
 
 } // namespace
 } // namespace sky::test

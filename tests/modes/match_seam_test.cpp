@@ -10,17 +10,10 @@
 #include "player/zupo.hpp"
 #include "support/rendered_game.hpp"
 #include "support/scenario.hpp"
+#include "support/window_sizes.hpp"
 
 namespace sky::test {
 namespace {
-
-struct window_size {
-    int width, height;
-};
-
-void PrintTo(const window_size& s, std::ostream* os) {
-    *os << s.width << "x" << s.height;
-}
 
 // The walls' terracotta: red well above green and blue. Sky, clouds, hills
 // and the seam's own colours are not.
@@ -88,10 +81,7 @@ TEST_P(match_seam, a_wall_beyond_the_play_area_never_shows_along_the_seam) {
 
 INSTANTIATE_TEST_SUITE_P(sizes, match_seam,
                          ::testing::Values(window_size{480, 800}, window_size{800, 480}),
-                         [](const auto& one) {
-                             return std::to_string(one.param.width) + "x" +
-                                    std::to_string(one.param.height);
-                         });
+                         size_name);
 
 } // namespace
 } // namespace sky::test

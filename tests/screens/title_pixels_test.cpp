@@ -9,17 +9,10 @@
 #include "screens/mira.hpp"
 #include "support/rendered_game.hpp"
 #include "support/scenario.hpp"
+#include "support/window_sizes.hpp"
 
 namespace sky::test {
 namespace {
-
-struct window_size {
-    int width, height;
-};
-
-void PrintTo(const window_size& s, std::ostream* os) {
-    *os << s.width << "x" << s.height;
-}
 
 // How much of a switch's tile changes between two pictures: the summed
 // colour difference over every pixel of its 72 x 72 frame.
@@ -89,10 +82,7 @@ TEST_P(title_pixels, no_cloud_shows_through_the_statistics_card) {
 
 INSTANTIATE_TEST_SUITE_P(sizes, title_pixels,
                          ::testing::Values(window_size{480, 800}, window_size{1080, 1800}),
-                         [](const auto& one) {
-                             return std::to_string(one.param.width) + "x" +
-                                    std::to_string(one.param.height);
-                         });
+                         size_name);
 
 } // namespace
 } // namespace sky::test
