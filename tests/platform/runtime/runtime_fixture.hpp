@@ -24,4 +24,10 @@ struct bare_world {
     void frame() { host().advance(); }
 };
 
+// A journal line for an input reaction at a point: "press@100,100".
+inline std::string at(const char* what, double x, double y) {
+    return std::string(what) + "@" + std::to_string(static_cast<int>(x)) + "," +
+           std::to_string(static_cast<int>(y));
+}
+
 } // namespace sky::test

@@ -10,11 +10,6 @@ namespace {
 
 std::vector<std::string>* journal = nullptr;
 
-std::string at(const char* what, double x, double y) {
-    return std::string(what) + "@" + std::to_string(static_cast<int>(x)) + "," +
-           std::to_string(static_cast<int>(y));
-}
-
 struct pad_probe final : entity {
     static constexpr std::string_view kind_name = "pad_probe";
     static constexpr std::string_view image_name = "block"; // box 95..105 at (100, 100)
