@@ -10,7 +10,8 @@ if(SKYZUPO_FUZZ)
     src/platform/services/ini_damage.cpp
     src/platform/runtime/decimal.cpp)
   add_executable(fuzz_input_script fuzz/input_script_fuzz.cpp
-    src/app/input_script.cpp src/platform/runtime/input.cpp src/platform/runtime/decimal.cpp)
+    src/app/input_script.cpp src/platform/runtime/input.cpp src/platform/runtime/decimal.cpp
+    src/platform/services/ini_number.cpp)
   foreach(t fuzz_record_file fuzz_input_script)
     target_include_directories(${t} PRIVATE src)
     target_link_libraries(${t} PRIVATE fmt::fmt-header-only FastFloat::fast_float)
