@@ -12,7 +12,12 @@ if(SKYZUPO_FUZZ)
   add_executable(fuzz_input_script fuzz/input_script_fuzz.cpp
     src/app/input_script.cpp src/platform/runtime/input.cpp src/platform/runtime/decimal.cpp
     src/platform/services/ini_number.cpp)
-  foreach(t fuzz_record_file fuzz_input_script)
+  # A replay names the record file's keys: the game's own layers below the
+  # app come whole, built without the fuzzer's instrumentation.
+  add_executable(fuzz_replay_file fuzz/replay_file_fuzz.cpp
+    src/app/replay_file.cpp src/app/input_script.cpp)
+  target_link_libraries(fuzz_replay_file PRIVATE skyzupo_core)
+  foreach(t fuzz_record_file fuzz_input_script fuzz_replay_file)
     target_include_directories(${t} PRIVATE src)
     target_link_libraries(${t} PRIVATE fmt::fmt-header-only FastFloat::fast_float)
     target_compile_options(${t} PRIVATE ${FUZZ_FLAGS})

@@ -19,11 +19,11 @@ fi
 [ -f build-fuzz/CMakeCache.txt ] ||
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSKYZUPO_FUZZ=ON -DSKYZUPO_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_record_file fuzz_input_script -j "$jobs"
+cmake --build build-fuzz --target fuzz_record_file fuzz_input_script fuzz_replay_file -j "$jobs"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-targets=(record_file input_script)
+targets=(record_file input_script replay_file)
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$work/$t" # new inputs go here; the seeds in fuzz/corpus stay as they are
