@@ -306,6 +306,7 @@ TEST_F(headless_run, a_replay_plays_as_input_and_a_bad_one_is_refused_with_one_m
         {"header line among the input", replaced(good_replay, "4 release", "seed 5"),
          "among the input"},
         {"bad input line", replaced(good_replay, "4 release", "4 jump"), "unknown verb"},
+        {"bad pad line", replaced(good_replay, "4 release", "4 pad 3 down"), "outside 1..2"},
         {"input after the end", replaced(good_replay, "4 release", "30 release"),
          "after the last frame"},
         {"a line after the end", good_replay + "31 release\n", "after the end line"},
