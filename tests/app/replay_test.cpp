@@ -1,9 +1,8 @@
 // Replays: a game played in a window (SDL's dummy video driver, input pushed
 // as SDL events through the real event path, controllers as SDL's virtual
-// joysticks) and recorded with --record
-// plays again to the same trace, byte for byte, headless from the file and
-// in a window with --replay, which ignores live input and never writes the
-// player's record file.
+// joysticks) and recorded with --record plays again to the same trace, byte
+// for byte, headless from the file and in a window with --replay, which
+// ignores live input and never writes the player's record file.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
