@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const sky::input_event& e = script.events[i];
         if (e.frame < 0 || (i > 0 && e.frame < script.events[i - 1].frame)) std::abort();
         if (e.touch < 0 || e.touch > 4) std::abort();
+        if (e.pad < 0 || e.pad >= sky::pad_players) std::abort();
     }
     return 0;
 }

@@ -61,6 +61,25 @@ void key_events(std::int64_t f, int k, bool was_held, bool held, bool pressed,
     }
 }
 
+// A player's controller buttons: a press is a down (and an up after it when
+// nothing is held now); a hold with no press is a button that changed hands.
+void pad_events(std::int64_t f, int p, bool was_held, const pad_press& now,
+                std::vector<input_event>& out) {
+    input_event e;
+    e.frame = f;
+    e.pad = p;
+    const auto add = [&](verb v) {
+        e.what = v;
+        out.push_back(e);
+    };
+    if (now.pressed) {
+        add(verb::pad_down);
+        if (!now.held) add(verb::pad_up);
+    } else if (now.held != was_held) {
+        add(now.held ? verb::pad_hold : verb::pad_up);
+    }
+}
+
 } // namespace
 
 bool same_input(const input_state& a, const input_state& b) {
@@ -71,6 +90,8 @@ bool same_input(const input_state& a, const input_state& b) {
             p.screen_x != q.screen_x || p.screen_y != q.screen_y)
             return false;
     }
+    for (std::size_t p = 0; p < a.pad.size(); ++p)
+        if (a.pad[p].held != b.pad[p].held || a.pad[p].pressed != b.pad[p].pressed) return false;
     return a.key_held == b.key_held && a.key_pressed == b.key_pressed;
 }
 
@@ -83,6 +104,10 @@ std::vector<input_event> input_recorder::frame(std::int64_t f, const input_state
     for (int k = 0; k < key_count; ++k) {
         const auto at = static_cast<std::size_t>(k);
         key_events(f, k, last_.key_held[at], now.key_held[at], now.key_pressed[at], out);
+    }
+    for (int p = 0; p < pad_players; ++p) {
+        const auto at = static_cast<std::size_t>(p);
+        pad_events(f, p, last_.pad[at].held, now.pad[at], out);
     }
     // What the script player makes of them is where the next frame starts.
     input_player(out).apply(f, last_);

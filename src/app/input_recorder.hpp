@@ -2,7 +2,7 @@
 // The other way from the input player: each frame's input state, as the
 // script events that bring the state the script player last left to it.
 // Played back through input_player, they give the frame the same points,
-// positions, edges and keys the game saw.
+// positions, edges, keys and controller buttons the game saw.
 //
 //   input_recorder rec;
 //   for each frame f: out << lines of rec.frame(f, w.input()); (before its step)

@@ -206,6 +206,33 @@ parsed_script parse_input_script(std::string_view text) {
                 break;
             }
             result.events.push_back(e);
+        } else if (verb == "pad") {
+            if (w.size() < 4) {
+                fail("\"pad\" needs a player, 1 or 2, and down, up or hold");
+                break;
+            }
+            std::int64_t player = 0;
+            if (!whole(w[2], player) || player < 1 || player > pad_players) {
+                fail("pad player \"" + shown(w[2]) + "\" is outside 1..2");
+                break;
+            }
+            e.pad = static_cast<int>(player - 1);
+            const std::string_view what = w[3];
+            if (what == "down") {
+                e.what = v::pad_down;
+            } else if (what == "up") {
+                e.what = v::pad_up;
+            } else if (what == "hold") {
+                e.what = v::pad_hold;
+            } else {
+                fail("unknown pad action \"" + shown(what) + "\" (use down, up or hold)");
+                break;
+            }
+            if (w.size() != 4) {
+                fail("\"pad PLAYER " + shown(what) + "\" takes no more arguments");
+                break;
+            }
+            result.events.push_back(e);
         } else {
             fail("unknown verb \"" + shown(verb) + "\"");
             break;
@@ -245,6 +272,12 @@ std::string script_line(const input_event& e) {
         break;
     case v::key_up:
         out += " keyup " + std::string(key_name(e.k));
+        break;
+    case v::pad_down:
+    case v::pad_up:
+    case v::pad_hold:
+        out += " pad " + std::to_string(e.pad + 1);
+        out += e.what == v::pad_down ? " down" : e.what == v::pad_up ? " up" : " hold";
         break;
     }
     return out += '\n';
@@ -291,6 +324,17 @@ void input_player::apply(std::int64_t frame, input_state& in) {
             break;
         case v::key_up:
             in.key_held[static_cast<std::size_t>(e.k)] = false;
+            break;
+        // As the backends' controllers do: every button that goes down is a
+        // press of its own, held or not before.
+        case v::pad_down:
+            in.pad[static_cast<std::size_t>(e.pad)] = {true, true};
+            break;
+        case v::pad_up:
+            in.pad[static_cast<std::size_t>(e.pad)].held = false;
+            break;
+        case v::pad_hold:
+            in.pad[static_cast<std::size_t>(e.pad)].held = true;
             break;
         }
     }

@@ -13,12 +13,25 @@
 namespace sky {
 
 struct input_event {
-    enum class verb { press, release, move, key_down, key_up, touch_down, touch_move, touch_up };
+    enum class verb {
+        press,
+        release,
+        move,
+        key_down,
+        key_up,
+        touch_down,
+        touch_move,
+        touch_up,
+        pad_down, // a controller button went down: a press, and held
+        pad_up,   // the player's buttons are all up
+        pad_hold, // held with no new press: a held button changed hands
+    };
     std::int64_t frame = 0;
     verb what = verb::press;
     int touch = 0; // touch point, 0 for the left button
     double x = 0, y = 0;
     key k = key::a;
+    int pad = 0; // the controllers' player, from 0 (the script says 1 and 2)
 };
 
 struct script_error {

@@ -1,7 +1,8 @@
 // What the recorder writes reads back as the input the game saw: random
-// mouse, finger and key traffic through the windowed backends' finger slots,
-// written as script text frame by frame and played back, gives every frame
-// the same points, edges, positions and keys.
+// mouse, finger, key and controller traffic through the windowed backends'
+// finger and controller slots, written as script text frame by frame and
+// played back, gives every frame the same points, edges, positions, keys and
+// controller buttons.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,6 +11,7 @@
 #include "app/input_recorder.hpp"
 #include "app/input_script.hpp"
 #include "platform/window/finger_slots.hpp"
+#include "platform/window/pad_slots.hpp"
 
 namespace sky::test {
 namespace {
@@ -20,8 +22,9 @@ double odd_position(std::mt19937_64& rng) {
 }
 
 // One frame's worth of random backend events, a few at a time, so that
-// downs and ups within one frame and several fingers at once all happen.
-void random_events(std::mt19937_64& rng, finger_slots& slots, input_state& in) {
+// downs and ups within one frame and several fingers at once all happen,
+// and the controllers' buttons among them.
+void random_events(std::mt19937_64& rng, finger_slots& slots, pad_slots& pads, input_state& in) {
     const int n = std::uniform_int_distribution<int>(0, 4)(rng);
     for (int i = 0; i < n; ++i) {
         const double x = odd_position(rng), y = odd_position(rng);
@@ -59,6 +62,28 @@ void random_events(std::mt19937_64& rng, finger_slots& slots, input_state& in) {
             break; // a quiet moment
         }
     }
+    const int buttons = std::uniform_int_distribution<int>(0, 2)(rng);
+    for (int i = 0; i < buttons; ++i) {
+        // Two controllers, so that buttons change hands as they come and go.
+        const std::int64_t pad = std::uniform_int_distribution<int>(0, 1)(rng);
+        // The buttons that play; Start and Back are keys, said as keys.
+        const auto button = static_cast<pad_button>(std::uniform_int_distribution<int>(0, 5)(rng));
+        switch (std::uniform_int_distribution<int>(0, 4)(rng)) {
+        case 0:
+        case 1:
+            pads.button(pad, button, std::uniform_int_distribution<int>(0, 1)(rng) == 1, in);
+            break;
+        case 2:
+            if (std::uniform_int_distribution<int>(0, 6)(rng) == 0) pads.disconnect(pad, in);
+            pads.connect(pad, in);
+            break;
+        case 3:
+            if (std::uniform_int_distribution<int>(0, 20)(rng) == 0) pads.release_all(in);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 TEST(input_recorder, random_backend_input_plays_back_the_same_in_every_frame) {
@@ -66,6 +91,7 @@ TEST(input_recorder, random_backend_input_plays_back_the_same_in_every_frame) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937_64 rng(seed);
         finger_slots slots;
+        pad_slots pads;
         slots.set_layout(screen_layout::fit(1080, 1800)); // a scaled window
         input_state live, replayed;
         input_recorder recorder;
@@ -73,8 +99,10 @@ TEST(input_recorder, random_backend_input_plays_back_the_same_in_every_frame) {
         constexpr int frames = 3000;
         // Frames of the hard cases, so that the traffic is known to hold them.
         int down_and_up = 0, up_and_down = 0, two_held = 0, key_tapped = 0;
+        int pad_tapped = 0, pad_pressed_again = 0, pad_changed_hands = 0;
+        input_state before; // the last frame's, its edges cleared
         for (int f = 0; f < frames; ++f) {
-            random_events(rng, slots, live);
+            random_events(rng, slots, pads, live);
             // The recorded lines go through the script's text and back.
             std::string lines;
             for (const input_event& e : recorder.frame(f, live))
@@ -93,7 +121,14 @@ TEST(input_recorder, random_backend_input_plays_back_the_same_in_every_frame) {
             two_held += held >= 2;
             for (int k = 0; k < key_count; ++k)
                 key_tapped += live.key_pressed[k] && !live.key_held[k];
+            for (std::size_t p = 0; p < live.pad.size(); ++p) {
+                const pad_press& now = live.pad[p];
+                pad_tapped += now.pressed && !now.held;
+                pad_pressed_again += now.pressed && before.pad[p].held;
+                pad_changed_hands += !now.pressed && now.held && !before.pad[p].held;
+            }
             live.end_frame();
+            before = live;
             replayed.end_frame();
         }
         // And the whole text at once, as a replay reads it.
@@ -103,6 +138,9 @@ TEST(input_recorder, random_backend_input_plays_back_the_same_in_every_frame) {
         EXPECT_GT(up_and_down, 0);
         EXPECT_GT(two_held, 0);
         EXPECT_GT(key_tapped, 0);
+        EXPECT_GT(pad_tapped, 0);
+        EXPECT_GT(pad_pressed_again, 0);
+        EXPECT_GT(pad_changed_hands, 0);
     }
 }
 

@@ -33,6 +33,12 @@ TEST(input_script, bad_lines_name_their_line) {
         {"0 press 1e999 3", 1, "bad coordinates"},
         {"0 press 3 1e-400", 1, "bad coordinates"},
         {"0 press +3 1", 1, "bad coordinates"},
+        {"0 pad 3 down", 1, "pad player \"3\" is outside 1..2"},
+        {"0 pad 0 up", 1, "outside 1..2"},
+        {"0 pad one down", 1, "outside 1..2"},
+        {"0 pad 1 press", 1, "unknown pad action"},
+        {"0 pad 1", 1, "needs a player"},
+        {"0 pad 2 down 5 5", 1, "takes no more arguments"},
     };
     for (const auto& c : cases) {
         const parsed_script s = parse_input_script(c.text);

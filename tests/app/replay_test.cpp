@@ -1,8 +1,8 @@
 // Replays: a game played in a window (SDL's dummy video driver, input pushed
-// as SDL events through the real event path) and recorded with --record
-// plays again to the same trace, byte for byte, headless from the file and
-// in a window with --replay, which ignores live input and never writes the
-// player's record file.
+// as SDL events through the real event path, controllers as SDL's virtual
+// joysticks) and recorded with --record plays again to the same trace, byte
+// for byte, headless from the file and in a window with --replay, which
+// ignores live input and never writes the player's record file.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -25,7 +25,8 @@ constexpr int window_w = 384, window_h = 640;
 constexpr double pixels_per_unit = window_w / 480.0;
 
 // An SDL event the test pushes before frame `frame`, at (x, y) in screen
-// units.
+// units, or a virtual controller plugged in or its button set (a pad_tap is
+// a button's down and up pushed as events, within one frame).
 struct sdl_input {
     enum what {
         mouse_down,
@@ -35,13 +36,19 @@ struct sdl_input {
         finger_move,
         finger_up,
         key_down,
-        key_up
+        key_up,
+        pad_plug,
+        pad_down,
+        pad_up,
+        pad_tap
     };
     int frame;
     what kind;
     double x = 0, y = 0;
     SDL_FingerID finger = 0; // for fingers
     SDL_Keycode sym = 0;     // for keys
+    int pad = 0;             // for controllers: which one, in plugging order
+    SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_A;
 };
 
 void push(const sdl_input& in) {
@@ -75,6 +82,8 @@ void push(const sdl_input& in) {
         e.type = in.kind == w::key_down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.keysym.sym = in.sym;
         break;
+    default:
+        return; // controllers are the play loop's
     }
     SDL_PushEvent(&e);
 }
@@ -133,6 +142,36 @@ std::vector<sdl_input> match_input() {
     return in;
 }
 
+// Two controllers in a match: the first starts it and lends its right
+// shoulder to player two while alone; the second comes while that shoulder
+// is held, so that it changes player; then both flap, some buttons down and
+// up within one frame.
+std::vector<sdl_input> controller_input() {
+    const auto pad = [](int frame, w kind, int which, SDL_GameControllerButton b) {
+        sdl_input in{frame, kind};
+        in.pad = which;
+        in.button = b;
+        return in;
+    };
+    std::vector<sdl_input> in = {pad(3, w::pad_plug, 0, SDL_CONTROLLER_BUTTON_A),
+                                 pad(5, w::pad_down, 0, SDL_CONTROLLER_BUTTON_A),
+                                 pad(6, w::pad_up, 0, SDL_CONTROLLER_BUTTON_A),
+                                 pad(10, w::pad_down, 0, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER),
+                                 pad(14, w::pad_plug, 1, SDL_CONTROLLER_BUTTON_A),
+                                 pad(18, w::pad_up, 0, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)};
+    for (int f = 20, i = 0; f < 120; f += 10, ++i) {
+        in.push_back(pad(f, w::pad_down, 1, SDL_CONTROLLER_BUTTON_Y));
+        in.push_back(pad(f + 1, w::pad_up, 1, SDL_CONTROLLER_BUTTON_Y));
+        if (i % 2 == 0) {
+            in.push_back(pad(f + 5, w::pad_tap, 0, SDL_CONTROLLER_BUTTON_X));
+        } else {
+            in.push_back(pad(f + 5, w::pad_down, 0, SDL_CONTROLLER_BUTTON_B));
+            in.push_back(pad(f + 6, w::pad_up, 0, SDL_CONTROLLER_BUTTON_B));
+        }
+    }
+    return in;
+}
+
 std::vector<sdl_input> colour_pick_input() {
     // The panel opens under (420, 425); two swatches are held a while each.
     return {{5, w::mouse_down, 420, 425},      {6, w::mouse_up, 420, 425},
@@ -147,11 +186,30 @@ const scenario scenarios[] = {
     {"two-player match with two fingers", "[save1]\nbonus2pativv=1\nfirstloadd=0\n", 9, 130,
      match_input(), " touch 1 down",
      [](const nlohmann::json& f, const nlohmann::json&) { return has_kind(f, "zupop2"); }},
+    {"two-player match with two controllers", "[save1]\nbonus2pativv=1\nfirstloadd=0\n", 6, 130,
+     controller_input(), " pad 1 hold",
+     [](const nlohmann::json& f, const nlohmann::json&) { return has_kind(f, "zupop2"); }},
     {"colour pick", "[save1]\ntp=20\nfirstloadd=0\n", 2, 50, colour_pick_input(), " press 300 200",
      [](const nlohmann::json& f, const nlohmann::json& first) {
          return f["state"]["cred"] != first["state"]["cred"];
      }},
 };
+
+// A controller SDL knows a mapping for, on the joysticks already started.
+SDL_Joystick* plug_pad() {
+    EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    SDL_VirtualJoystickDesc d{};
+    d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    d.naxes = SDL_CONTROLLER_AXIS_MAX;
+    d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    d.name = "test controller";
+    const int index = SDL_JoystickAttachVirtualEx(&d);
+    EXPECT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* j = SDL_JoystickOpen(index);
+    EXPECT_NE(j, nullptr) << SDL_GetError();
+    return j;
+}
 
 class replay : public headless_run {
   protected:
@@ -163,13 +221,36 @@ class replay : public headless_run {
         trace_writer writer(out, true);
         int index = 0;
         std::mt19937 rng(5);
+        // The dummy driver's window never has the focus, which SDL's
+        // controller events otherwise wait for.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        std::vector<SDL_Joystick*> pads; // SDL_Quit at the end lets them go
         loop_options also;
         also.frames = frames;
         also.before_frame = [&](world& wd, std::int64_t) {
             if (index == 0) world_host(wd).record_draws(true);
             // Events pushed now are taken before the next frame.
-            for (const sdl_input& in : input)
-                if (in.frame == index + 1) push(in);
+            for (const sdl_input& in : input) {
+                if (in.frame != index + 1) continue;
+                if (in.kind == w::pad_plug) {
+                    pads.push_back(plug_pad());
+                } else if (in.kind == w::pad_down || in.kind == w::pad_up) {
+                    SDL_JoystickSetVirtualButton(pads.at(static_cast<std::size_t>(in.pad)),
+                                                 in.button, in.kind == w::pad_down);
+                } else if (in.kind == w::pad_tap) {
+                    // Quicker than a frame: only events can say it.
+                    SDL_Event e{};
+                    e.cbutton.which =
+                        SDL_JoystickInstanceID(pads.at(static_cast<std::size_t>(in.pad)));
+                    e.cbutton.button = static_cast<Uint8>(in.button);
+                    e.type = SDL_CONTROLLERBUTTONDOWN;
+                    SDL_PushEvent(&e);
+                    e.type = SDL_CONTROLLERBUTTONUP;
+                    SDL_PushEvent(&e);
+                } else {
+                    push(in);
+                }
+            }
             if (noise && index % 4 == 0) {
                 const double x = std::uniform_real_distribution<double>(0, 480)(rng);
                 const double y = std::uniform_real_distribution<double>(0, 800)(rng);
@@ -306,6 +387,7 @@ TEST_F(headless_run, a_replay_plays_as_input_and_a_bad_one_is_refused_with_one_m
         {"header line among the input", replaced(good_replay, "4 release", "seed 5"),
          "among the input"},
         {"bad input line", replaced(good_replay, "4 release", "4 jump"), "unknown verb"},
+        {"bad pad line", replaced(good_replay, "4 release", "4 pad 3 down"), "outside 1..2"},
         {"input after the end", replaced(good_replay, "4 release", "30 release"),
          "after the last frame"},
         {"a line after the end", good_replay + "31 release\n", "after the end line"},
