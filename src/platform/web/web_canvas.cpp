@@ -30,6 +30,7 @@ void web_canvas::make_room(std::size_t more) {
             if (r.id >= 0 && r.drawn < frame_ && (!oldest || r.drawn < oldest->drawn)) oldest = &r;
         if (!oldest) return; // this frame's own: it needs them all
         release(*oldest);
+        oldest->let_go = true;
     }
 }
 
@@ -38,6 +39,7 @@ void web_canvas::make(raster& r, const std::string& name) {
     make_room(bytes_of(r.width, r.height));
     r.id = sky_image_raster(name.c_str(), r.width, r.height);
     if (r.id >= 0) bytes_ += bytes_of(r.width, r.height);
+    r.let_go = false;
     making_ms_ += emscripten_get_now() - start;
 }
 
@@ -82,15 +84,19 @@ bool web_canvas::warm_one() {
     for (std::size_t tried = 0; tried < rows.size(); ++tried) {
         const sprite_info& s = rows[warm_next_];
         warm_next_ = (warm_next_ + 1) % rows.size();
-        // Made before (at this scale or another), it is made again when drawn.
-        if (rasters_.count(std::string(s.name))) continue;
+        // Made for another scale, it is made again when drawn.
+        const auto made = rasters_.find(std::string(s.name));
+        if (made != rasters_.end() && !(made->second.id == -1 && made->second.let_go)) continue;
         // Made now, it would be drawn all at once with the rest when they arrive.
         if (!sky_image_ready(std::string(s.name).c_str())) continue;
         const int frames = std::max(s.frames, 1);
         const int w = std::max(1, static_cast<int>(std::ceil(s.width * scale - 1e-9))) * frames;
         const int h = std::max(1, static_cast<int>(std::ceil(s.height * scale - 1e-9)));
-        if (bytes_ + bytes_of(w, h) > warm_budget) continue;
+        if (bytes_ + bytes_of(w, h) > raster_budget) continue;
+        // Warmed, it is let go of before any drawn one.
+        const std::uint64_t drawn = made == rasters_.end() ? 0 : made->second.drawn;
         get(s, scale);
+        rasters_[std::string(s.name)].drawn = drawn;
         return true;
     }
     return false;

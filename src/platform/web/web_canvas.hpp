@@ -18,17 +18,17 @@ class web_canvas final : public canvas_backend {
     // Checks that the page has every image; false with the first missing
     // one named. Each is rasterised when first drawn, or by warm_one().
     bool preload(const sprite_table& sprites, std::string& error);
-    // Rasterises one image never made yet, while the rasters fit in
-    // `warm_budget`; false when none is left (images the page has not
-    // read yet wait their turn). The page calls it in idle moments, so that
-    // a first draw rarely has to wait for a raster. After a resize only
-    // what is drawn is made again.
+    // Rasterises one image never made yet, or let go of for room, while
+    // the rasters fit in the budget, never freeing one for it; false when
+    // none is left (images the page has not read yet wait their turn). The
+    // page calls it in idle moments, so that a first draw, or the next
+    // screen's, rarely has to wait for a raster. After a resize only what
+    // is drawn is made again.
     bool warm_one();
     // The rasters' pixels together, in bytes: past the budget, those drawn
-    // longest ago are let go of as new ones are made. Warming stops short
-    // of it, to leave room for the images of the next screen.
+    // longest ago (or warmed and never drawn) are let go of as new ones are
+    // made.
     static constexpr std::size_t raster_budget = std::size_t{40} << 20;
-    static constexpr std::size_t warm_budget = std::size_t{30} << 20;
     std::size_t raster_bytes() const { return bytes_; }
     const std::string& error() const { return error_; }
     const screen_layout& layout() const { return xf_.layout(); }
@@ -50,6 +50,7 @@ class web_canvas final : public canvas_backend {
         double scale = 0;
         int width = 0, height = 0, frames = 1;
         std::uint64_t drawn = 0; // the frame it was last drawn in
+        bool let_go = false;     // freed for room: warmed again when there is some
     };
     const raster* get(const sprite_info& sprite, double scale);
     void make(raster& r, const std::string& name);
