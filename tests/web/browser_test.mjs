@@ -5,8 +5,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fail, launchChromium, load, phone, puppeteerFrom, runCase, sampleFrames } from './chromium.mjs';
-import { serve } from './server.mjs';
+import { browseWith, fail, load, phone, puppeteerFrom, runCase, sampleFrames } from './chromium.mjs';
 
 const site = process.env.SKYZUPO_SITE;
 const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM);
@@ -21,16 +20,7 @@ const rmse_limit = 0.05;
 // to 0.034.
 const padlock_limit = 0.026;
 
-async function browse(run) {
-  const chromium = await launchChromium(puppeteer);
-  const server = await serve(site);
-  try {
-    return await run(chromium.browser, server);
-  } finally {
-    await chromium.close();
-    server.close();
-  }
-}
+const browse = (run) => browseWith(puppeteer, site, run);
 
 // A page that records every console error and failed request.
 async function open(browser, url) {

@@ -5,6 +5,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { serve } from './server.mjs';
 
 // A phone held upright: 412 x 915 CSS pixels at 2.625 device pixels each.
 export const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
@@ -82,4 +83,18 @@ export function runCase(cases, name) {
     console.error(`${name}: ${e.message}`);
     process.exit(1);
   });
+}
+
+// Runs `run(browser, server)` on a new browser and a server of `root`, and
+// closes both after, whatever happens. `extra` adds browser switches;
+// `cacheControl` is what the server sends.
+export async function browseWith(puppeteer, root, run, { extra = [], cacheControl } = {}) {
+  const chromium = await launchChromium(puppeteer, extra);
+  const server = await serve(root, { cacheControl });
+  try {
+    return await run(chromium.browser, server);
+  } finally {
+    await chromium.close();
+    server.close();
+  }
 }

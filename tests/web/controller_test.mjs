@@ -3,8 +3,7 @@
 // buttons pressed and let go between held-still frames.
 // usage: node controller_test.mjs CASE   (SKYZUPO_SITE, SKYZUPO_NPM, CHROMIUM
 //        in the environment)
-import { fail, launchChromium, load, phone, puppeteerFrom, runCase } from './chromium.mjs';
-import { serve } from './server.mjs';
+import { browseWith, fail, load, phone, puppeteerFrom, runCase } from './chromium.mjs';
 
 const site = process.env.SKYZUPO_SITE;
 const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM);
@@ -15,16 +14,7 @@ const STICK = 10, UP = 12, DOWN = 13, LEFT = 14, RIGHT = 15;
 // The vertical move of the frame of a flap: the push, then one frame's gravity.
 const flap_move = -12 + 0.8;
 
-async function browse(run) {
-  const chromium = await launchChromium(puppeteer);
-  const server = await serve(site);
-  try {
-    return await run(chromium.browser, server);
-  } finally {
-    await chromium.close();
-    server.close();
-  }
-}
+const browse = (run) => browseWith(puppeteer, site, run);
 
 // The page held still with seed 5 on a store holding `ini`, and a stand-in
 // for the browser's controllers that the test plugs, presses and pulls.

@@ -7,24 +7,15 @@ import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fail, launchChromium, phone, puppeteerFrom, runCase } from './chromium.mjs';
-import { serve } from './server.mjs';
+import { browseWith, fail, phone, puppeteerFrom, runCase } from './chromium.mjs';
 
 const site = process.env.SKYZUPO_SITE;
 const source = process.env.SKYZUPO_SOURCE;
 const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-async function browse(run, { extra = [], cacheControl, root = site } = {}) {
-  const chromium = await launchChromium(puppeteer, extra);
-  const server = await serve(root, { cacheControl });
-  try {
-    return await run(chromium.browser, server);
-  } finally {
-    await chromium.close();
-    server.close();
-  }
-}
+const browse = (run, { extra = [], cacheControl, root = site } = {}) =>
+  browseWith(puppeteer, root, run, { extra, cacheControl });
 
 // A page that records its console warnings and errors.
 async function open(browser) {

@@ -7,8 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fail, launchChromium, load, phone, puppeteerFrom, runCase } from './chromium.mjs';
-import { serve } from './server.mjs';
+import { browseWith, fail, load, phone, puppeteerFrom, runCase } from './chromium.mjs';
 
 const site = process.env.SKYZUPO_SITE;
 const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM);
@@ -20,16 +19,7 @@ const tile_limit = 0.125;
 const landscape = { ...phone, width: phone.height, height: phone.width };
 const store_key = 'skyzupo/recordes.ini';
 
-async function browse(run) {
-  const chromium = await launchChromium(puppeteer);
-  const server = await serve(site);
-  try {
-    return await run(chromium.browser, server);
-  } finally {
-    await chromium.close();
-    server.close();
-  }
-}
+const browse = (run) => browseWith(puppeteer, site, run);
 
 // A page that records every console error and failed request; its first
 // page of the site finds the store holding `ini` (left as it is when null).

@@ -2,8 +2,7 @@
 // in real headless Chromium at a phone's viewport.
 // usage: node two_tabs_test.mjs CASE   (SKYZUPO_SITE, SKYZUPO_NPM, CHROMIUM
 //        in the environment)
-import { fail, launchChromium, load, phone, puppeteerFrom, runCase } from './chromium.mjs';
-import { serve } from './server.mjs';
+import { browseWith, fail, load, phone, puppeteerFrom, runCase } from './chromium.mjs';
 
 const site = process.env.SKYZUPO_SITE;
 const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM);
@@ -17,16 +16,7 @@ const flight = [30, 60, 92, 121, 136, 163, 200, 229, 256, 291, 320, 335, 350, 37
   484, 499, 526, 562, 598, 627, 649].flatMap((f) => [[f, 'down', 240, f === 30 ? 700 : 300], [f + 1, 'up']])
   .concat([[800, 'down', 240, 400], [804, 'up']]);
 
-async function browse(run) {
-  const chromium = await launchChromium(puppeteer);
-  const server = await serve(site);
-  try {
-    return await run(chromium.browser, server);
-  } finally {
-    await chromium.close();
-    server.close();
-  }
-}
+const browse = (run) => browseWith(puppeteer, site, run);
 
 // A tab that records console errors and warnings, and every text the
 // canvas draws (window.skyTexts, emptied by the test).
