@@ -7,7 +7,7 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launchChromium, phone, puppeteerFrom, sampleFrames } from '../tests/web/chromium.mjs';
+import { launchChromium, phone, puppeteerFrom, sampleFrames, tapUnits } from '../tests/web/chromium.mjs';
 import { serve } from '../tests/web/server.mjs';
 
 const site = process.env.SKYZUPO_SITE || 'build-web/site';
@@ -22,16 +22,7 @@ for (const f of readdirSync(site).sort()) {
 }
 console.log(`all files gzipped: ${(total / 1024).toFixed(0)} KiB`);
 
-// Screen units (480 x 800, letterboxed) to CSS pixels, and a tap there.
-async function tap(page, x, y) {
-  const [cx, cy] = await page.evaluate((x, y) => {
-    const c = document.getElementById('game');
-    const s = Math.min(c.width / 480, c.height / 800);
-    const k = c.clientWidth / c.width;
-    return [((c.width - 480 * s) / 2 + x * s) * k, ((c.height - 800 * s) / 2 + y * s) * k];
-  }, x, y);
-  await page.touchscreen.tap(cx, cy);
-}
+const tap = tapUnits;
 // Main-thread tasks (everything the page's thread did) per game frame.
 async function busy(page, ms) {
   const m0 = await page.metrics(), f0 = await page.evaluate(() => Module._sky_web_frames());

@@ -6,7 +6,7 @@
 //        SKYZUPO_TRACE=file.json also writes the raw trace (DevTools opens it);
 //        SKYZUPO_PROFILE=1 adds the JS profile (its sampling slows the page)
 import { writeFileSync } from 'node:fs';
-import { launchChromium, phone, puppeteerFrom } from '../tests/web/chromium.mjs';
+import { launchChromium, phone, puppeteerFrom, tapUnits } from '../tests/web/chromium.mjs';
 import { serve } from '../tests/web/server.mjs';
 
 const site = process.env.SKYZUPO_SITE || 'build-web/site';
@@ -104,15 +104,7 @@ try {
   await new Promise((r) => setTimeout(r, 2000));
   await traced(page, cdp, 'title', 0);
   // Start a game and keep it flying: a tap every 0.4 s.
-  const tap = async (x, y) => {
-    const [cx, cy] = await page.evaluate((x, y) => {
-      const c = document.getElementById('game');
-      const s = Math.min(c.width / 480, c.height / 800);
-      const k = c.clientWidth / c.width;
-      return [((c.width - 480 * s) / 2 + x * s) * k, ((c.height - 800 * s) / 2 + y * s) * k];
-    }, x, y);
-    await page.touchscreen.tap(cx, cy);
-  };
+  const tap = (x, y) => tapUnits(page, x, y);
   await tap(240, 700);
   const flapping = setInterval(() => tap(240, 300).catch(() => {}), 400);
   await new Promise((r) => setTimeout(r, 1000));

@@ -98,3 +98,14 @@ export async function browseWith(puppeteer, root, run, { extra = [], cacheContro
     server.close();
   }
 }
+
+// A touch at (x, y) in screen units (480 x 800, letterboxed in the canvas).
+export async function tapUnits(page, x, y) {
+  const [cx, cy] = await page.evaluate((x, y) => {
+    const c = document.getElementById('game');
+    const s = Math.min(c.width / 480, c.height / 800);
+    const k = c.clientWidth / c.width;
+    return [((c.width - 480 * s) / 2 + x * s) * k, ((c.height - 800 * s) / 2 + y * s) * k];
+  }, x, y);
+  await page.touchscreen.tap(cx, cy);
+}
