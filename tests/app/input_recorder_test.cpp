@@ -2,7 +2,8 @@
 // mouse, finger, key and controller traffic through the windowed backends'
 // finger and controller slots, written as script text frame by frame and
 // played back, gives every frame the same points, edges, positions, keys and
-// controller buttons.
+// controller buttons, Space and Backspace held by the keyboard and the
+// controllers at once among them.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -29,7 +30,11 @@ void random_events(std::mt19937_64& rng, finger_slots& slots, pad_slots& pads, i
     for (int i = 0; i < n; ++i) {
         const double x = odd_position(rng), y = odd_position(rng);
         const std::int64_t finger = std::uniform_int_distribution<int>(0, 6)(rng);
-        const key k = static_cast<key>(std::uniform_int_distribution<int>(0, key_count - 1)(rng));
+        // Space and Backspace often, as the controllers' Start and Back hold
+        // them too.
+        const int any = std::uniform_int_distribution<int>(0, key_count + 3)(rng);
+        const key k =
+            any < key_count ? static_cast<key>(any) : (any % 2 ? key::space : key::backspace);
         switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
         case 0:
             slots.mouse_down(x, y, in);
@@ -62,12 +67,13 @@ void random_events(std::mt19937_64& rng, finger_slots& slots, pad_slots& pads, i
             break; // a quiet moment
         }
     }
-    const int buttons = std::uniform_int_distribution<int>(0, 2)(rng);
+    const int buttons = std::uniform_int_distribution<int>(0, 3)(rng);
     for (int i = 0; i < buttons; ++i) {
-        // Two controllers, so that buttons change hands as they come and go.
-        const std::int64_t pad = std::uniform_int_distribution<int>(0, 1)(rng);
-        // The buttons that play; Start and Back are keys, said as keys.
-        const auto button = static_cast<pad_button>(std::uniform_int_distribution<int>(0, 5)(rng));
+        // Three controllers, so that buttons change hands as they come and
+        // go, and one that is not heard moves up into second place.
+        const std::int64_t pad = std::uniform_int_distribution<int>(0, 2)(rng);
+        // Every button, Start and Back (the keys Space and Backspace) too.
+        const auto button = static_cast<pad_button>(std::uniform_int_distribution<int>(0, 7)(rng));
         switch (std::uniform_int_distribution<int>(0, 4)(rng)) {
         case 0:
         case 1:
@@ -100,7 +106,8 @@ TEST(input_recorder, random_backend_input_plays_back_the_same_in_every_frame) {
         // Frames of the hard cases, so that the traffic is known to hold them.
         int down_and_up = 0, up_and_down = 0, two_held = 0, key_tapped = 0;
         int pad_tapped = 0, pad_pressed_again = 0, pad_changed_hands = 0;
-        input_state before; // the last frame's, its edges cleared
+        int held_by_both = 0; // Space or Backspace, by the keyboard and a controller
+        input_state before;   // the last frame's, its edges cleared
         for (int f = 0; f < frames; ++f) {
             random_events(rng, slots, pads, live);
             // The recorded lines go through the script's text and back.
@@ -119,8 +126,10 @@ TEST(input_recorder, random_backend_input_plays_back_the_same_in_every_frame) {
                 held += t.held;
             }
             two_held += held >= 2;
-            for (int k = 0; k < key_count; ++k)
+            for (int k = 0; k < key_count; ++k) {
                 key_tapped += live.key_pressed[k] && !live.key_held[k];
+                held_by_both += live.key_holders[k] == (keyboard_holds | pad_holds);
+            }
             for (std::size_t p = 0; p < live.pad.size(); ++p) {
                 const pad_press& now = live.pad[p];
                 pad_tapped += now.pressed && !now.held;
@@ -141,6 +150,7 @@ TEST(input_recorder, random_backend_input_plays_back_the_same_in_every_frame) {
         EXPECT_GT(pad_tapped, 0);
         EXPECT_GT(pad_pressed_again, 0);
         EXPECT_GT(pad_changed_hands, 0);
+        EXPECT_GT(held_by_both, 0);
     }
 }
 

@@ -27,4 +27,14 @@ void input_state::end_frame() {
         p.pressed = false;
 }
 
+bool input_state::hold_key(key k, std::uint8_t holder, bool down) {
+    const auto i = static_cast<std::size_t>(k);
+    std::uint8_t& by = key_holders[i];
+    const bool was = (by & holder) != 0;
+    if (was == down) return false;
+    by = static_cast<std::uint8_t>(down ? by | holder : by & ~holder);
+    key_held[i] = by != 0;
+    return down;
+}
+
 } // namespace sky

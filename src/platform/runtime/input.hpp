@@ -70,10 +70,18 @@ struct touch_point {
     double screen_x = 0, screen_y = 0;
 };
 
+// The devices that can hold a key, one bit each in input_state::key_holders.
+inline constexpr std::uint8_t keyboard_holds = 1, pad_holds = 2;
+
 struct input_state {
     std::array<touch_point, touch_points> touch{};
     std::array<bool, key_count> key_held{};
     std::array<bool, key_count> key_pressed{};
+    // Who holds each key, for the backends in which two devices hold one key
+    // (the keyboard's Space and a controller's Start): the key is held while
+    // any of them holds it, so that one letting go neither drops nor revives
+    // the other's hold. The game reads key_held alone.
+    std::array<std::uint8_t, key_count> key_holders{};
     // The controllers' action buttons. The world makes each press a press
     // anywhere, and each hold a hold, at its pad point; no touch point is
     // taken, so what reads the touch points never sees them.
@@ -81,6 +89,9 @@ struct input_state {
 
     // Clears the edges (pressed/released) after a frame has seen them.
     void end_frame();
+    // Starts or ends `holder`'s hold of `k` (no press: that is the caller's);
+    // whether `holder` did not hold it before.
+    bool hold_key(key k, std::uint8_t holder, bool down);
     bool held(key k) const { return key_held[static_cast<int>(k)]; }
     bool pressed(key k) const { return key_pressed[static_cast<int>(k)]; }
 };

@@ -75,18 +75,19 @@ void finger_slots::finger_up(std::int64_t id, double pixel_x, double pixel_y, in
     }
 }
 
+// The keyboard's hold of a key is its own: a controller's Start holding
+// Space too keeps Space held when the keyboard lets go.
 void finger_slots::key_down(key k, input_state& in) {
-    const auto i = static_cast<std::size_t>(k);
-    if (!in.key_held[i]) in.key_pressed[i] = true;
-    in.key_held[i] = true;
+    if (in.hold_key(k, keyboard_holds, true)) in.key_pressed[static_cast<std::size_t>(k)] = true;
 }
 
 void finger_slots::key_up(key k, input_state& in) {
-    in.key_held[static_cast<std::size_t>(k)] = false;
+    in.hold_key(k, keyboard_holds, false);
 }
 
 void finger_slots::release_all(input_state& in) {
-    in.key_held.fill(false);
+    for (int k = 0; k < key_count; ++k)
+        in.hold_key(static_cast<key>(k), keyboard_holds, false);
     for (auto& t : in.touch)
         release(t);
     fingers_.fill(std::nullopt);

@@ -52,11 +52,15 @@ void pad_slots::button(std::int64_t id, pad_button b, bool down, input_state& in
         // Each button that goes down is a tap of its own, as each finger is.
         if (const int player = player_of(slot, b); player >= 0)
             in.pad[static_cast<std::size_t>(player)].pressed = true;
-        if (b == pad_button::start && !start_held_)
-            in.key_pressed[static_cast<std::size_t>(key::space)] = true;
-        if (b == pad_button::back && !back_held_)
-            in.key_pressed[static_cast<std::size_t>(key::backspace)] = true;
+        // Start and Back hold their keys from a press heard, and the first
+        // of the controllers to hold one presses it.
+        if (b == pad_button::start || b == pad_button::back) {
+            p->keys |= bit(b);
+            const key k = b == pad_button::start ? key::space : key::backspace;
+            if (in.hold_key(k, pad_holds, true)) in.key_pressed[static_cast<std::size_t>(k)] = true;
+        }
     }
+    if (!down) p->keys &= ~bit(b);
     update(in);
 }
 
@@ -76,7 +80,7 @@ void pad_slots::keep_only(std::span<const std::int64_t> ids, input_state& in) {
 
 void pad_slots::release_all(input_state& in) {
     for (pad& p : pads_)
-        p.down = 0;
+        p.down = p.keys = 0;
     update(in);
 }
 
@@ -90,18 +94,16 @@ void pad_slots::update(input_state& in) {
             if ((down & bit(b)) == 0) continue;
             if (const int player = player_of(slot, b); player >= 0)
                 held[static_cast<std::size_t>(player)] = true;
-            start = start || b == pad_button::start;
-            back = back || b == pad_button::back;
         }
+        start = start || (pads_[slot].keys & bit(pad_button::start)) != 0;
+        back = back || (pads_[slot].keys & bit(pad_button::back)) != 0;
     }
     for (std::size_t p = 0; p < held.size(); ++p)
         in.pad[p].held = held[p];
-    // Start and Back hold their keys as the keyboard does; letting go of
-    // the last one lets go of the key.
-    if (start_held_ || start) in.key_held[static_cast<std::size_t>(key::space)] = start;
-    if (back_held_ || back) in.key_held[static_cast<std::size_t>(key::backspace)] = back;
-    start_held_ = start;
-    back_held_ = back;
+    // The controllers' hold of a key, beside the keyboard's: letting go of
+    // the last Start lets go of Space unless the keyboard holds it too.
+    in.hold_key(key::space, pad_holds, start);
+    in.hold_key(key::backspace, pad_holds, back);
 }
 
 } // namespace sky

@@ -4,13 +4,16 @@
 // plays for player one, the second for player two, and any further one is
 // not heard. Each face button (A, B, X, Y) and shoulder of a controller is
 // its player's button; a lone controller lends its right shoulder to player
-// two. Start is Space and Back is Backspace, as the keyboard's. The D-pad,
-// the sticks and the triggers play no part.
+// two. Start is Space and Back is Backspace, as the keyboard's, held beside
+// the keyboard's own hold (input_state::key_holders). The D-pad, the sticks
+// and the triggers play no part.
 //
 // A controller that goes lets go of what it held; when the first one goes,
 // the second becomes the first. A button that changes player that way (or
 // when a second controller comes) holds for its new player but is no new
-// press.
+// press. A key is never held without a press: Start or Back down on a
+// controller that was not heard when it went down holds nothing until it
+// is pressed again.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,6 +47,7 @@ class pad_slots {
     struct pad {
         std::int64_t id;
         std::uint32_t down = 0;
+        std::uint32_t keys = 0; // Start and Back that hold their keys
     };
     // The player a button of the controller in `slot` plays for, or -1.
     int player_of(std::size_t slot, pad_button b) const;
@@ -52,7 +56,6 @@ class pad_slots {
     void update(input_state& in);
 
     std::vector<pad> pads_;
-    bool start_held_ = false, back_held_ = false;
 };
 
 } // namespace sky

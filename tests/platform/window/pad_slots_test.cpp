@@ -1,12 +1,15 @@
 // Game controllers into the game's input: which player each button of which
 // controller plays for, Start and Back as keys, and what happens to held
-// buttons as controllers come and go.
+// buttons as controllers come and go, and the keys a controller and the
+// keyboard both hold.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
+#include "platform/window/finger_slots.hpp"
 #include "platform/window/pad_slots.hpp"
 
 namespace sky {
@@ -160,6 +163,55 @@ TEST_F(pad_plugging, a_polled_controller_comes_presses_holds_and_goes) {
     s.keep_only(still, in);
     EXPECT_EQ(s.connected(), 1);
     EXPECT_FALSE(held(0) || held(1));
+}
+
+// Space and Backspace held by a controller and by the keyboard at once: one
+// letting go leaves the other's hold, and no hold begins without a press.
+TEST_F(pad_plugging, a_key_held_by_a_controller_and_the_keyboard_is_held_while_either_is) {
+    finger_slots keyboard;
+    using enum pad_button;
+    const auto kb_down = [&](key k) { keyboard.key_down(k, in); };
+    const auto kb_up = [&](key k) { keyboard.key_up(k, in); };
+    const struct step {
+        const char* what;
+        std::function<void()> act;
+        key k;
+        bool held, pressed; // the key's after the step
+    } cases[][5] = {
+        {{"Start down", [&] { down(0, start); }, key::space, true, true},
+         {"the keyboard's Space down and up", [&] { kb_down(key::space), kb_up(key::space); },
+          key::space, true, true},
+         {"another button", [&] { down(0, a); }, key::space, true, false},
+         {"Start up", [&] { up(0, start); }, key::space, false, false},
+         {"another button again", [&] { up(0, a); }, key::space, false, false}},
+        {{"the keyboard's Backspace down", [&] { kb_down(key::backspace); }, key::backspace, true,
+          true},
+         {"Back down", [&] { down(1, back); }, key::backspace, true, true},
+         {"the keyboard's Backspace up", [&] { kb_up(key::backspace); }, key::backspace, true,
+          false},
+         {"the focus goes from the keyboard", [&] { keyboard.release_all(in); }, key::backspace,
+          true, false},
+         {"the controller goes", [&] { s.disconnect(ids[1], in); }, key::backspace, false, false}},
+        {{"the third's Back down, not heard", [&] { down(2, back); }, key::backspace, false, false},
+         {"the first goes: the third is second", [&] { s.disconnect(ids[0], in); }, key::backspace,
+          false, false},
+         {"a button of the third", [&] { down(2, a); }, key::backspace, false, false},
+         {"its Back up", [&] { up(2, back); }, key::backspace, false, false},
+         {"and down, heard now", [&] { down(2, back); }, key::backspace, true, true}},
+    };
+    for (const auto& steps : cases) {
+        s = {};
+        in = {};
+        keyboard = {};
+        plug(3);
+        for (const step& st : steps) {
+            SCOPED_TRACE(st.what);
+            st.act();
+            EXPECT_EQ(in.held(st.k), st.held);
+            EXPECT_EQ(in.pressed(st.k), st.pressed);
+            in.end_frame();
+        }
+    }
 }
 
 } // namespace
