@@ -67,7 +67,9 @@ int run_windowed(const windowed_options& o, const world_factory& make_world) {
             continue;
         }
         const std::int64_t wait = loop.next_due_ns() - now_ns();
-        if (wait >= 1'000'000) SDL_Delay(static_cast<Uint32>(wait / 1'000'000));
+        // An event wakes the loop before the frame is due: a resize is taken
+        // in then, not in the next frame's time.
+        if (wait >= 1'000'000) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait / 1'000'000));
     }
 }
 

@@ -254,6 +254,15 @@ bool sdl_platform::pump_events(input_state& in) {
                 paused_ = false;
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // SDL's software renderer would make the window's new surface
+                // in the next frame and touch its pages as it draws: made and
+                // cleared here, as the event wakes the game between frames,
+                // that waits for the display no longer holds up the frame.
+                if (window_ && is_software(renderer_.get()))
+                    if (SDL_Surface* s = SDL_GetWindowSurface(window_.get()))
+                        SDL_FillRect(s, nullptr, 0);
+                update_geometry();
+                break;
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                 update_geometry();
                 break;
