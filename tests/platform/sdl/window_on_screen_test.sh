@@ -17,25 +17,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number no other run is using: tests run side by side.
+# A display of our own: Xvfb picks a free number itself and writes it once
+# it listens, so a run beside another (a test, a bench) never shares one.
 display=""
-for n in $(seq $((200 + $$ % 300)) $((260 + $$ % 300))); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  # Ready once it answers, which may be a while after its socket is there.
-  up=false
-  for _ in $(seq 100); do
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    if xwininfo -display ":$n" -root >/dev/null 2>&1; then up=true; break; fi
-    sleep 0.1
-  done
-  if $up; then
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp \
+  3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 300); do
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  n=$(head -n 1 "$work/display" 2>/dev/null || true)
+  if [ -n "$n" ] && xwininfo -display ":$n" -root >/dev/null 2>&1; then
     display=":$n"
     break
   fi
-  kill "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
+  sleep 0.1
 done
 [ -n "$display" ] || { echo "no display could be started" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 
