@@ -19,6 +19,7 @@
 #include "scoring/fimdejogo.hpp"
 #include "screens/ar.hpp"
 #include "support/harness.hpp"
+#include "support/virtual_pad.hpp"
 
 namespace sky::test {
 namespace {
@@ -27,22 +28,10 @@ namespace {
 // push, then one frame's gravity.
 constexpr double just_flapped = -12 + 0.8;
 
-// A controller SDL knows a mapping for: its buttons and axes are the
-// GameController API's own, in that order.
+// A controller plugged in, its buttons and sticks moved, and pulled out.
 class virtual_pad {
   public:
-    virtual_pad() {
-        SDL_VirtualJoystickDesc d{};
-        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        d.naxes = SDL_CONTROLLER_AXIS_MAX;
-        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        d.name = "test controller";
-        const int index = SDL_JoystickAttachVirtualEx(&d);
-        EXPECT_GE(index, 0) << SDL_GetError();
-        joystick_ = SDL_JoystickOpen(index);
-        EXPECT_NE(joystick_, nullptr) << SDL_GetError();
-    }
+    virtual_pad() : joystick_(attach_virtual_pad()) {}
     void set(SDL_GameControllerButton b, bool down) {
         SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0);
     }
@@ -55,7 +44,7 @@ class virtual_pad {
     }
 
   private:
-    SDL_Joystick* joystick_ = nullptr;
+    SDL_Joystick* joystick_;
 };
 
 class controller_window : public ::testing::Test {

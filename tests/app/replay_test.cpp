@@ -15,6 +15,7 @@
 #include "app/windowed_game.hpp"
 #include "binary_fixture.hpp"
 #include "platform/runtime/world_host.hpp"
+#include "support/virtual_pad.hpp"
 
 namespace sky::test {
 namespace {
@@ -195,20 +196,10 @@ const scenario scenarios[] = {
      }},
 };
 
-// A controller SDL knows a mapping for, on the joysticks already started.
+// A controller SDL knows a mapping for, the joysticks started first.
 SDL_Joystick* plug_pad() {
     EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-    SDL_VirtualJoystickDesc d{};
-    d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    d.naxes = SDL_CONTROLLER_AXIS_MAX;
-    d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    d.name = "test controller";
-    const int index = SDL_JoystickAttachVirtualEx(&d);
-    EXPECT_GE(index, 0) << SDL_GetError();
-    SDL_Joystick* j = SDL_JoystickOpen(index);
-    EXPECT_NE(j, nullptr) << SDL_GetError();
-    return j;
+    return attach_virtual_pad();
 }
 
 class replay : public headless_run {
