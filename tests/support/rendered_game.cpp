@@ -2,19 +2,18 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/sdl_fixture.hpp"
+
 namespace sky::test {
 
 rendered_game::rendered_game(int width, int height, std::uint64_t seed,
                              std::map<std::string, double> save1)
     : h(seed, std::move(save1)) {
-    sdl_options o;
-    o.headless_offscreen = true;
-    o.width = width;
-    o.height = height;
-    o.mute = true;
-    o.assets = SKYZUPO_ASSET_DIR;
-    platform_ = sdl_platform::open(o, error);
-    if (!platform_) return;
+    platform_ = open_offscreen(width, height, SKYZUPO_ASSET_DIR);
+    if (!platform_) {
+        error = "the offscreen picture could not be opened";
+        return;
+    }
     h.host().set_canvas_backend(platform_->canvas());
     if (!platform_->load_images(h.w().sprites(), error)) platform_.reset();
 }
