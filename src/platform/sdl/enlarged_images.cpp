@@ -4,14 +4,11 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string_view>
 
 #include "platform/sdl/image_library.hpp"
-
-#ifdef __linux__
-#include <sys/resource.h>
-#endif
 
 namespace sky {
 
@@ -24,7 +21,8 @@ constexpr std::size_t ready_limit = 4;
 } // namespace
 
 enlarged_images::enlarged_images(SDL_Renderer* renderer, std::filesystem::path images_dir)
-    : renderer_(renderer), dir_(std::move(images_dir)) {
+    : renderer_(renderer), dir_(std::move(images_dir)),
+      ahead_(&enlarged_images::rasterise, {.threads = 1, .done_kept = ready_limit}) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         max_width_ = info.max_texture_width;
@@ -32,15 +30,7 @@ enlarged_images::enlarged_images(SDL_Renderer* renderer, std::filesystem::path i
     }
 }
 
-enlarged_images::~enlarged_images() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        todo_.clear();
-    }
-    work_ready_.notify_all();
-    if (worker_.joinable()) worker_.join();
-}
+enlarged_images::~enlarged_images() = default;
 
 enlarged_images::job enlarged_images::make_job(const sprite_info& sprite, double scale) const {
     job j;
@@ -92,28 +82,18 @@ const enlarged_texture* enlarged_images::get(const sprite_info& sprite, double s
     if (it == made_.end()) {
         if (failed_.contains(k)) return nullptr;
         // Made ahead, or being made: taken from the thread; else made now.
-        job j;
-        bool found = false;
-        {
-            std::unique_lock lock(mutex_);
-            auto is_it = [&](const job& o) { return o.what == k; };
-            if (auto q = std::ranges::find_if(todo_, is_it); q != todo_.end()) {
-                j = std::move(*q);
-                todo_.erase(q);
-            } else {
-                job_done_.wait(lock, [&] { return !busy_ || busy_key_ != k; });
-                if (auto r = std::ranges::find_if(ready_, is_it); r != ready_.end()) {
-                    j = std::move(*r);
-                    ready_.erase(r);
-                    found = true;
-                }
+        auto is_it = [&](const job& o) { return o.what == k; };
+        std::optional<job> j = ahead_.take_queued(is_it);
+        if (j) {
+            rasterise(*j);
+        } else {
+            j = ahead_.take_done(is_it);
+            if (!j) {
+                j = make_job(sprite, scale);
+                rasterise(*j);
             }
         }
-        if (!found) {
-            if (j.svg.empty()) j = make_job(sprite, scale);
-            rasterise(j);
-        }
-        if (!make_texture(sprite, j)) {
+        if (!make_texture(sprite, *j)) {
             failed_[k] = true;
             return nullptr;
         }
@@ -126,56 +106,19 @@ const enlarged_texture* enlarged_images::get(const sprite_info& sprite, double s
 
 void enlarged_images::ahead(const sprite_info& sprite, double scale) {
     const key k{std::string(sprite.name), scale};
-    if (made_.contains(k) || failed_.contains(k)) return;
-    {
-        std::lock_guard lock(mutex_);
-        auto is_it = [&](const job& o) { return o.what == k; };
-        if ((busy_ && busy_key_ == k) || std::ranges::any_of(todo_, is_it) ||
-            std::ranges::any_of(ready_, is_it))
-            return;
-    }
+    if (made_.contains(k) || failed_.contains(k) ||
+        ahead_.holds([&](const job& o) { return o.what == k; }))
+        return;
     job j = make_job(sprite, scale);
     j.asked = frame_;
-    {
-        std::lock_guard lock(mutex_);
-        todo_.push_back(std::move(j));
-        if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
-    }
-    work_ready_.notify_one();
-}
-
-void enlarged_images::work() {
-#ifdef __linux__
-    // Below the frame's thread: a picture the frame needs now it makes itself.
-    setpriority(PRIO_PROCESS, 0, 10);
-#endif
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        work_ready_.wait(lock, [&] { return stopping_ || !todo_.empty(); });
-        if (stopping_) return;
-        job j = std::move(todo_.front());
-        todo_.pop_front();
-        busy_ = true;
-        busy_key_ = j.what;
-        lock.unlock();
-        rasterise(j);
-        lock.lock();
-        busy_ = false;
-        ready_.push_back(std::move(j));
-        while (ready_.size() > ready_limit)
-            ready_.pop_front();
-        job_done_.notify_all();
-    }
+    ahead_.queue(std::move(j));
 }
 
 void enlarged_images::begin_frame() {
     ++frame_;
-    {
-        // Made ahead for an image that stopped growing (or went) before it
-        // got there.
-        std::lock_guard lock(mutex_);
-        std::erase_if(ready_, [&](const job& j) { return frame_ - j.asked > keep_frames; });
-    }
+    // Made ahead for an image that stopped growing (or went) before it got
+    // there.
+    ahead_.drop_done([&](const job& j) { return frame_ - j.asked > keep_frames; });
     // A step an image has grown (or shrunk) out of goes at once: only the
     // steps drawn in the last frame are kept, for each image drawn then.
     std::set<std::string_view> drawn_last;

@@ -4,19 +4,18 @@
 // their own. A picture a draw needs now is made at once (so every frame,
 // headless ones too, shows the same); meanwhile the next step of a growing
 // image is made on a thread of its own, so it is usually ready when the
-// image reaches it. Textures not drawn for a second go.
-#include <condition_variable>
+// image reaches it. A step the image has grown out of goes at once, any
+// other texture once not drawn for a second.
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/sprite.hpp"
+#include "platform/sdl/image_workers.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace sky {
@@ -58,11 +57,11 @@ class enlarged_images {
         std::vector<char> svg;
         surface_ptr done;
         std::uint64_t asked = 0; // the frame that asked for it ahead
+        std::size_t bytes() const { return static_cast<std::size_t>(width) * height * 4; }
     };
     static void rasterise(job& j);
     job make_job(const sprite_info& sprite, double scale) const;
     bool make_texture(const sprite_info& sprite, job& j);
-    void work();
     // Queues `scale` of `sprite` to be made ahead, unless it is made, failed
     // or on its way.
     void ahead(const sprite_info& sprite, double scale);
@@ -73,15 +72,9 @@ class enlarged_images {
     std::map<key, enlarged_texture> made_;
     std::map<key, bool> failed_;
     std::uint64_t frame_ = 0;
-
-    std::mutex mutex_;
-    std::condition_variable work_ready_, job_done_;
-    std::deque<job> todo_;  // made ahead, in order
-    std::deque<job> ready_; // made ahead and done, waiting for a texture
-    bool busy_ = false;     // a job is on the thread
-    key busy_key_;
-    bool stopping_ = false;
-    std::thread worker_;
+    // One thread, made ahead in order; its done pictures wait for a texture.
+    // Last: its thread stops before anything above goes.
+    image_workers<job> ahead_;
 };
 
 } // namespace sky

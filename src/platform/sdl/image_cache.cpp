@@ -4,16 +4,31 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "platform/sdl/image_library.hpp"
 
 namespace sky {
 
+namespace {
+
+// At most this many bytes of pictures are on the workers at once: each is a
+// whole unpacked surface until it is packed.
+constexpr std::size_t in_flight_limit = 16u << 20;
+
+} // namespace
+
 image_cache::image_cache(SDL_Renderer* renderer, std::filesystem::path images_dir)
-    : renderer_(nullptr), dir_(std::move(images_dir)) {
+    : renderer_(nullptr), dir_(std::move(images_dir)),
+      workers_(&image_cache::rasterise,
+               {.threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u),
+                .in_flight_bytes = in_flight_limit}) {
     if (renderer) use_renderer(renderer);
 }
+
+image_cache::~image_cache() = default;
 
 void image_cache::use_renderer(SDL_Renderer* renderer) {
     renderer_ = renderer;
@@ -143,6 +158,34 @@ bool image_cache::start(std::span<const sprite_info> sprites, double scale) {
     for (job& j : jobs)
         queue(std::move(j));
     return true;
+}
+
+void image_cache::queue(job j) {
+    pending_[std::string(j.sprite->name)] = j.scale;
+    workers_.queue(std::move(j));
+}
+
+void image_cache::take_done(bool wait) {
+    for (job& j : workers_.take_all_done(wait))
+        keep(j);
+}
+
+void image_cache::wait_for(std::string_view name) {
+    for (auto p = pending_.find(name); p != pending_.end(); p = pending_.find(name)) {
+        const double scale = p->second;
+        auto is_it = [&](const job& j) { return j.sprite->name == name && j.scale == scale; };
+        if (auto queued = workers_.take_queued(is_it)) {
+            // Not started: rasterised here rather than behind the others.
+            rasterise(*queued);
+            keep(*queued);
+            continue;
+        }
+        std::optional<job> done = workers_.take_done(is_it);
+        if (done) keep(*done);
+        take_done(false);
+        // Neither queued, on a worker nor done: the cache is closing.
+        if (auto gone = pending_.find(name); !done && gone != pending_.end()) pending_.erase(gone);
+    }
 }
 
 bool image_cache::preload(std::span<const sprite_info> sprites, double scale) {

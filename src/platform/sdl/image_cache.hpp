@@ -13,25 +13,22 @@
 // no frame ever lacks one. After a change of scale the old texture is drawn
 // until the new one is made.
 //
-// image_cache.cpp finds and queues the pictures, image_workers.cpp runs the
-// threads, image_picture.cpp says what each picture is (blank, opaque or in
+// image_cache.cpp finds and queues the pictures (image_workers runs the
+// threads), image_picture.cpp says what each picture is (blank, opaque or in
 // row bands) and image_textures.cpp makes and lets go of the textures.
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/runtime/sprite.hpp"
+#include "platform/sdl/image_workers.hpp"
 #include "platform/sdl/row_bands.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
@@ -134,7 +131,6 @@ class image_cache {
     // image, without a texture.
     static void tell(entry& e);
     void queue(job j);
-    void work();
     // Until the picture of `name` now queued or on a worker is done.
     void wait_for(std::string_view name);
     // Keeps the done pictures; with `wait`, first until none is outstanding.
@@ -164,14 +160,8 @@ class image_cache {
     std::uint64_t frame_ = 0;
     std::vector<std::uint32_t> band_; // rows unpacked on their way to a texture
 
-    std::mutex mutex_;
-    std::condition_variable work_ready_, job_done_;
-    std::deque<job> todo_;
-    std::vector<job> done_;
-    std::size_t outstanding_ = 0; // queued or being rasterised, not yet done
-    std::size_t in_flight_ = 0;   // bytes of pictures on the workers now
-    bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    // Last: its threads stop before anything above goes.
+    image_workers<job> workers_;
 };
 
 } // namespace sky
