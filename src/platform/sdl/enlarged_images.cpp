@@ -32,7 +32,8 @@ enlarged_images::enlarged_images(SDL_Renderer* renderer, std::filesystem::path i
 
 enlarged_images::~enlarged_images() = default;
 
-enlarged_images::job enlarged_images::make_job(const sprite_info& sprite, double scale) const {
+enlarged_images::job enlarged_images::make_job(const sprite_info& sprite, double scale) {
+    ++asked_;
     job j;
     j.what = {std::string(sprite.name), scale};
     const int frames = std::max(sprite.frames, 1);
@@ -76,7 +77,19 @@ bool enlarged_images::make_texture(const sprite_info& sprite, job& j) {
     return true;
 }
 
-const enlarged_texture* enlarged_images::get(const sprite_info& sprite, double scale, double next) {
+const enlarged_texture* enlarged_images::get(const sprite_info& sprite, double pixel_scale,
+                                             double factor, double alpha, double max_pixels) {
+    const double scale = enlarged_scale(sprite, pixel_scale, factor, max_pixels);
+    if (scale == 0) return nullptr;
+    const double reach = growth_.reach(sprite, factor, alpha);
+    const enlarged_texture* t = get(sprite, scale);
+    if (!t) return nullptr;
+    const double next = next_enlarged_scale(sprite, pixel_scale, scale, max_pixels, reach);
+    if (next > 0) ahead(sprite, next);
+    return t;
+}
+
+const enlarged_texture* enlarged_images::get(const sprite_info& sprite, double scale) {
     const key k{std::string(sprite.name), scale};
     auto it = made_.find(k);
     if (it == made_.end()) {
@@ -100,7 +113,6 @@ const enlarged_texture* enlarged_images::get(const sprite_info& sprite, double s
         it = made_.find(k);
     }
     it->second.drawn = frame_;
-    if (next > 0) ahead(sprite, next);
     return &it->second;
 }
 
@@ -116,6 +128,7 @@ void enlarged_images::ahead(const sprite_info& sprite, double scale) {
 
 void enlarged_images::begin_frame() {
     ++frame_;
+    growth_.begin_frame();
     // Made ahead for an image that stopped growing (or went) before it got
     // there.
     ahead_.drop_done([&](const job& j) { return frame_ - j.asked > keep_frames; });

@@ -152,10 +152,7 @@ bool sdl_canvas::draw_enlarged(const image_op& op, Uint8 a) {
     // Two screens of pixels: enough for the largest padlock, and a bound.
     const double most = 2.0 * l.pixel_width * l.pixel_height;
     const double factor = std::max(std::fabs(op.xscale), std::fabs(op.yscale));
-    const double scale = enlarged_scale(*op.sprite, raster_scale_, factor, most);
-    if (scale == 0) return false;
-    const double next = next_enlarged_scale(*op.sprite, raster_scale_, scale, most);
-    const enlarged_texture* t = enlarged_.get(*op.sprite, scale, next);
+    const enlarged_texture* t = enlarged_.get(*op.sprite, raster_scale_, factor, op.alpha, most);
     if (!t) return false;
     const int frame = std::clamp(op.frame, 0, t->frames - 1);
     texture_copy c;

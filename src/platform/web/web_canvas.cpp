@@ -142,7 +142,7 @@ void web_canvas::image(const image_op& op) {
     } from{};
     const double factor = std::max(std::fabs(op.xscale), std::fabs(op.yscale));
     const web_enlarged::raster* big =
-        factor > enlarge_above ? enlarged_.get(*op.sprite, l.scale, factor,
+        factor > enlarge_above ? enlarged_.get(*op.sprite, l.scale, factor, op.alpha,
                                                static_cast<double>(l.pixel_width) * l.pixel_height)
                                : nullptr;
     if (big)

@@ -29,16 +29,17 @@ web_enlarged::raster* web_enlarged::make(const sprite_info& sprite, double scale
 }
 
 const web_enlarged::raster* web_enlarged::get(const sprite_info& sprite, double pixel_scale,
-                                              double factor, double screen_pixels) {
+                                              double factor, double alpha, double screen_pixels) {
     // Two screens of pixels: enough for the largest padlock, and a bound.
     const double most = 2 * screen_pixels;
     const double scale = enlarged_scale(sprite, pixel_scale, factor, most);
     if (scale == 0) return nullptr;
+    const double reach = growth_.reach(sprite, factor, alpha);
     raster* r = make(sprite, scale);
     if (!r) return nullptr;
     r->drawn = frame_;
     r->ahead = false;
-    const double next = next_enlarged_scale(sprite, pixel_scale, scale, most);
+    const double next = next_enlarged_scale(sprite, pixel_scale, scale, most, reach);
     if (next > 0 && !made_.contains({std::string(sprite.name), next})) {
         ahead_ = &sprite;
         ahead_scale_ = next;
@@ -57,6 +58,7 @@ bool web_enlarged::warm_one() {
 
 void web_enlarged::begin_frame() {
     ++frame_;
+    growth_.begin_frame();
     // A step an image has grown (or shrunk) out of goes at once: only the
     // steps drawn in the last frame are kept, for each image drawn then.
     std::set<std::string_view> drawn_last;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace sky {
 
@@ -37,11 +39,33 @@ double enlarged_scale(const sprite_info& sprite, double pixel_scale, double fact
 }
 
 double next_enlarged_scale(const sprite_info& sprite, double pixel_scale, double scale,
-                           double max_pixels) {
+                           double max_pixels, double reach) {
     if (pixel_scale <= 0 || scale <= 0) return 0;
     const double n = std::round(std::log2(scale / pixel_scale) * steps_per_octave);
+    // Step n serves every factor up to 2^(n / 2): beyond that the next.
+    if (!(reach > std::exp2(n / steps_per_octave) * (1 + 1e-9))) return 0;
     const double next = step_scale(sprite, pixel_scale, n + 1, max_pixels);
     return next > scale * 1.01 ? next : 0;
+}
+
+void enlarged_growth::begin_frame() {
+    std::swap(last_, now_);
+    now_.clear();
+}
+
+double enlarged_growth::reach(const sprite_info& sprite, double factor, double alpha) {
+    std::size_t n = 0;
+    for (const draw& d : now_)
+        n += d.sprite == &sprite;
+    now_.push_back({&sprite, factor, alpha});
+    for (const draw& d : last_) {
+        if (d.sprite != &sprite || n-- > 0) continue;
+        const double growth = factor - d.factor, fading = d.alpha - alpha;
+        if (!(growth > 0 && fading > 0)) break;
+        // Clear after alpha / fading more frames, drawn at most this large.
+        return factor + growth * (alpha / fading);
+    }
+    return std::numeric_limits<double>::infinity();
 }
 
 } // namespace sky

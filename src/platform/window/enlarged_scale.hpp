@@ -6,6 +6,9 @@
 // growing image for several frames and the copy only ever shrinks a little;
 // none has more pixels than the screen, which it could not show anyway.
 // Images drawn a little larger than their raster (up to 2.5 times) keep it.
+#include <limits>
+#include <vector>
+
 #include "platform/runtime/sprite.hpp"
 
 namespace sky {
@@ -20,8 +23,31 @@ double enlarged_scale(const sprite_info& sprite, double pixel_scale, double fact
                       double max_pixels);
 
 // The step after `scale`'s (what a still growing image needs next), within
-// the same bound; 0 when there is none.
+// the same bound; 0 when there is none, or when the image will not grow past
+// `reach` times its size into it.
 double next_enlarged_scale(const sprite_info& sprite, double pixel_scale, double scale,
-                           double max_pixels);
+                           double max_pixels,
+                           double reach = std::numeric_limits<double>::infinity());
+
+// How large the images drawn enlarged will grow, as far as their last
+// frame's draws tell: one that grows and fades at a steady pace (a burst)
+// is gone once it is clear, and grows no further than it reaches by then.
+// The n-th draw of an image in a frame is taken for the same thing as its
+// n-th draw in the frame before: things are drawn in the same order.
+class enlarged_growth {
+  public:
+    // Once a frame, before its draws.
+    void begin_frame();
+    // The largest factor the image drawn now at `factor` and opacity
+    // `alpha` is expected to reach; infinity when its draws do not tell.
+    double reach(const sprite_info& sprite, double factor, double alpha);
+
+  private:
+    struct draw {
+        const sprite_info* sprite;
+        double factor, alpha;
+    };
+    std::vector<draw> last_, now_;
+};
 
 } // namespace sky

@@ -6,8 +6,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "assets/sprite_table.hpp"
@@ -153,6 +155,50 @@ TEST(sdl_enlarged_image, every_frame_of_a_burst_is_sharp_and_its_rasters_go_afte
         b.end_frame();
     }
     EXPECT_EQ(sdl->enlarged().texture_pixels(), 0u) << "kept after the burst";
+}
+
+// What is rasterised for a burst: each step the frames draw, and ahead only
+// a step the image still reaches before it fades out.
+TEST(sdl_enlarged_image, a_burst_makes_the_steps_it_draws_and_no_more) {
+    const struct {
+        int width, height, copies;
+        double fading; // opacity lost a frame, as the title's padlocks fade
+        int more;      // rasters asked beyond the steps drawn
+    } cases[] = {
+        {480, 800, 1, 0.02, 0},
+        {1080, 1800, 3, 0.02, 0}, // three break at once on the title
+        // Not fading, nothing tells the image is about to go: the step after
+        // its last is made ahead in case it grows on.
+        {480, 800, 1, 0, 1},
+    };
+    const sprite_info& s = padlock();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " +
+                     std::to_string(c.copies) + " fading " + std::to_string(c.fading));
+        auto p = open_offscreen(c.width, c.height, SKYZUPO_ASSET_DIR);
+        ASSERT_TRUE(p);
+        canvas_backend& b = p->canvas();
+        auto* sdl = dynamic_cast<sdl_canvas*>(&b);
+        ASSERT_NE(sdl, nullptr);
+        std::vector<double> steps;
+        double i = 1, j = 1;
+        for (int f = 0; f < 49; ++f) {
+            i += 0.2;
+            j -= c.fading;
+            b.begin_frame();
+            b.begin_view(0, view{}, false);
+            for (int k = 0; k < c.copies; ++k)
+                b.image({&s, 0, 120.0 + 120 * k, 500, i, i, 0, white, j});
+            b.end_frame();
+            p->present();
+            const double most = 2.0 * c.width * c.height;
+            const double step = enlarged_scale(s, sdl->raster_scale(), i, most);
+            if (step > 0 && std::ranges::find(steps, step) == steps.end()) steps.push_back(step);
+        }
+        ASSERT_GE(steps.size(), 4u);
+        EXPECT_GT(sdl->enlarged().textures(), 0u) << "the burst was not drawn enlarged";
+        EXPECT_EQ(sdl->enlarged().rasters_asked(), steps.size() + c.more);
+    }
 }
 
 } // namespace
