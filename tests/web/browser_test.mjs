@@ -431,6 +431,59 @@ const cases = {
     });
   },
 
+  // An image that draws nothing (a wall's body is there to collide) is
+  // never drawn: only images wholly clear are left out. And those the page
+  // found opaque, which hide what is under them, are wholly opaque.
+  async blank_pictures_are_not_drawn() {
+    await browse(async (browser, server) => {
+      const page = await open(browser, server.url + '/index.html?seed=5');
+      const script = [[60, 'down', 240, 700], [64, 'up'], [80, 'down', 240, 300], [81, 'up']];
+      await play(page, script, 115);
+      if ((await count(page, 'bcolisao1')) === 0) fail('no wall body by frame 115');
+      await page.waitForFunction(() => !SKYFRAME.checks.length, { timeout: 20000 });
+      await step(page, 6);
+      const r = await page.evaluate(() => {
+        const wrong = [], blank = [], opaque = [];
+        // What the image itself gives at the raster's size.
+        const drawn = (id) => {
+          const c = SKY.rasters[id], a = skyArt[SKY.names[id]];
+          const k = document.createElement('canvas');
+          k.width = c.width;
+          k.height = c.height;
+          const kc = k.getContext('2d', { willReadFrequently: true });
+          kc.drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, c.width, c.height);
+          return kc.getImageData(0, 0, c.width, c.height).data;
+        };
+        const alphas = (d, v) => {
+          let n = 0;
+          for (let i = 3; i < d.length; i += 4) n += d[i] === v;
+          return n;
+        };
+        SKYFRAME.looks.forEach((look, id) => {
+          const c = SKY.rasters[id], name = SKY.names[id];
+          if (!look || !c || !c.width) return;
+          if (look === SKYFRAME.BLANK) {
+            blank.push(name);
+            const d = drawn(id), clear = alphas(d, 0);
+            if (clear !== d.length / 4) wrong.push(`${name} is left out with ${d.length / 4 - clear} pixels showing`);
+          } else {
+            opaque.push(name);
+            const d = SKYFRAME.read(c, 0, 0, c.width, c.height).data, solid = alphas(d, 255);
+            if (solid !== d.length / 4) wrong.push(`${name} hides what is under it with ${d.length / 4 - solid} pixels not opaque`);
+          }
+        });
+        const ids = SKYFRAME.last.map((o) => /\|i,(\d+),/.exec(o.key)).filter((m) => m).map((m) => Number(m[1]));
+        const blankDrawn = ids.filter((id) => SKYFRAME.looks[id] === SKYFRAME.BLANK).map((id) => SKY.names[id]);
+        return { wrong, blank, opaque, blankDrawn, images: ids.length };
+      });
+      console.log(`left out: ${r.blank.join(' ')}; opaque: ${r.opaque.join(' ')}; ${r.images} images drawn`);
+      if (r.wrong.length) fail(r.wrong.join('\n'));
+      if (!r.blank.includes('bcolisao1')) fail(`a wall's body is drawn (left out: ${r.blank.join(' ')})`);
+      if (r.blankDrawn.length) fail(`blank images still drawn: ${r.blankDrawn.join(' ')}`);
+      noProblems(page);
+    });
+  },
+
   // The rasters warmed ahead of their first draw stay within their budget,
   // and a resize makes again only what the frames after it draw.
   async rasters_stay_in_budget_and_follow_resizes() {

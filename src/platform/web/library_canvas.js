@@ -124,6 +124,14 @@ mergeInto(LibraryManager.library, {
       SKY.tintedPixels -= t.width * t.height;
       return t;
     },
+    // Whether an image's drawing is nothing but empty groups: it draws no
+    // pixel, and its raster is never filled nor drawn.
+    blank: function (name) {
+      var text = (window.skyArtText || {})[name];
+      if (typeof text !== 'string') return false;
+      var body = text.replace(/<!--[\s\S]*?-->/g, '').replace(/^[\s\S]*?<svg\b[^>]*>/, '').replace(/<\/svg>\s*$/, '');
+      return body.replace(/<\/?g\b[^>]*>/g, '').trim() === '';
+    },
     // A canvas's pixels are let go of now, not whenever it is collected.
     release: function (t) {
       t.width = 0;
@@ -199,7 +207,7 @@ mergeInto(LibraryManager.library, {
     return a && a.image ? 1 : 0;
   },
 
-  sky_image_raster__deps: ['$SKY'],
+  sky_image_raster__deps: ['$SKY', '$SKYFRAME'],
   sky_image_raster: function (name, w, h) {
     name = UTF8ToString(name);
     var a = (window.skyArt || {})[name];
@@ -209,9 +217,11 @@ mergeInto(LibraryManager.library, {
     c.height = h;
     SKY.rasters.push(c);
     SKY.names.push(name);
-    if (a.image) c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, w, h);
-    else SKY.unfilled.set(SKY.rasters.length - 1, a);
-    return SKY.rasters.length - 1;
+    var id = SKY.rasters.length - 1;
+    if (SKY.blank(name)) SKYFRAME.looks[id] = SKYFRAME.BLANK;
+    else if (a.image) c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, w, h);
+    else SKY.unfilled.set(id, a);
+    return id;
   },
 
   sky_image_free__deps: ['$SKY'],
@@ -225,12 +235,13 @@ mergeInto(LibraryManager.library, {
   sky_draw_image: function (id, sx, sy, sw, sh, l, t, w, h, cx, cy, angle, fx, fy, r, g, b, a) {
     SKY.context();
     SKY.needs.push(id);
+    if (SKYFRAME.looks[id] === SKYFRAME.BLANK) return;
     var straight = !fx && !fy && angle > -1e-9 && angle < 1e-9;
     var box = straight ? [l, t, l + w, t + h] : SKYFRAME.turned(l, t, w, h, cx, cy, angle, 1);
     var cover = null;
     if (straight && a === 255 && sx === 0 && sy === 0 && sw === w && sh === h && l === Math.round(l) &&
         t === Math.round(t) && !SKY.unfilled.has(id)) {
-      var o = SKYFRAME.opaqueBox(id, SKY.rasters[id]);
+      var o = SKYFRAME.look(id, SKY.rasters[id]);
       if (o) cover = [l, t, l + Math.min(o[0], w), t + Math.min(o[1], h)];
     }
     var key = ['i', id, sx, sy, sw, sh, l, t, w, h, cx, cy, angle, fx, fy, r, g, b, a].join();

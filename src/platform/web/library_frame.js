@@ -7,14 +7,18 @@
 // where, how, under which clip) and it comes in the same order among the
 // others; the boxes of those that came, went or changed are drawn again,
 // each from the clear up, under a clip to whole pixels. Within them a
-// drawing wholly hidden by later opaque pictures is left out.
+// drawing wholly hidden by later opaque pictures is left out, and an image
+// that draws nothing (a wall's body, there to collide) is not drawn at all.
 mergeInto(LibraryManager.library, {
   $SKYFRAME: {
     ops: [], // {key, box: [x0, y0, x1, y1] in pixels, clip: box or null, cover: box or null, draw}
     last: null, // the operations on the canvas
     clip: null,
     whole: true, // the next drawing redraws everything
-    opaque: [], // raster id -> the box of its opaque pixels ([w, h] from its corner), null, or undefined if not looked at yet
+    // raster id -> the box of its opaque pixels ([w, h] from its corner),
+    // BLANK (it shows nothing), null, or undefined if not looked at yet
+    looks: [],
+    BLANK: 'blank',
     checks: [],
     checking: false,
     scratch: null,
@@ -159,10 +163,10 @@ mergeInto(LibraryManager.library, {
     },
     // Where a raster is opaque, looked at when the page is idle: until then
     // it hides nothing. Small ones are not worth it.
-    opaqueBox: function (id, raster) {
-      var o = SKYFRAME.opaque[id];
+    look: function (id, raster) {
+      var o = SKYFRAME.looks[id];
       if (o !== undefined) return o;
-      SKYFRAME.opaque[id] = null;
+      SKYFRAME.looks[id] = null;
       if (raster.width * raster.height < 65536) return null;
       SKYFRAME.checks.push({ id: id, raster: raster, y: 0, lastCol: true, lastRow: true });
       SKYFRAME.idle();
@@ -238,7 +242,7 @@ mergeInto(LibraryManager.library, {
       SKY.release(c);
       SKY.rasters[id] = sealed;
       SKY.untint(id); // made from the unsealed one
-      SKYFRAME.opaque[id] = [w, h];
+      SKYFRAME.looks[id] = [w, h];
       SKYFRAME.whole = true;
     },
   },
