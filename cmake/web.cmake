@@ -74,6 +74,8 @@ target_link_libraries(skyzupo_web PRIVATE skyzupo_jogo skyzupo_web_backend)
 
 # The web build's tests, run by `scripts/web.sh --test` (and so by scripts/test.sh).
 enable_testing()
+# Which drawings the site tells the page hide all behind them.
+add_test(NAME web.site_finds_opaque_drawings COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/site_test.py")
 set(SKYZUPO_NATIVE "" CACHE FILEPATH "The desktop build's skyzupo, to compare traces and frames with")
 set(SKYZUPO_NPM "" CACHE PATH "The folder puppeteer-core is installed in, for the browser tests")
 if(SKYZUPO_NATIVE)
@@ -92,7 +94,7 @@ if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
   endfunction()
   browser_cases(web.browser browser_test.mjs 120 load_without_errors taps_start_and_flap
     frames_every_33_ms a_hidden_page_pauses_without_a_burst frames_match_the_desktop
-    a_frame_waits_for_its_images padlocks_burst_from_the_drawing records_survive_a_reload
+    a_frame_waits_for_its_images the_first_frame_waits_only_for_what_it_shows padlocks_burst_from_the_drawing records_survive_a_reload
     a_full_store_keeps_playing starts_offline_after_the_first_load
     changed_parts_match_whole_frames rasters_stay_in_budget_and_follow_resizes)
   browser_cases(web.browser two_player_test.mjs 120 two_players_match_the_desktop_upright

@@ -13,6 +13,8 @@
   var files = /*@FILES*/{ art: 'art.json', program: 'skyzupo_web.js', wasm: 'skyzupo_web.wasm',
     font: 'font.woff2' }/*@*/;
   var sizes = /*@SIZES*/{}/*@*/;
+  // And names the images that hide all behind them.
+  var opaque = /*@OPAQUE*/[]/*@*/;
 
   function say(text, retry) {
     note.firstChild.textContent = text;
@@ -82,16 +84,16 @@
   // parse, each image a raster of its document's area, so a handful of small
   // documents is quicker than one large one or one per image.
   var perDocument = 8;
-  // What the title draws, read first so that its first frame waits for no
+  // What the title shows, read first so that its first frame waits for no
   // more; the rest are read after that frame. A name missing here only makes
   // the first frame wait for the rest (the backend never shows a frame with
-  // an image that is not read yet).
-  var firstImages = ['ar', 'beta', 'bg0', 'bigzupo0', 'bigzupo1', 'bigzupo2', 'bigzupo2blue',
+  // an image that is not read yet). What it draws off the screen or under
+  // its opaque backdrop need not be here.
+  var firstImages = ['ar', 'beta', 'bigzupo0', 'bigzupo1', 'bigzupo2', 'bigzupo2blue',
     'bigzupo2green', 'bigzupo2red', 'bigzupo2yellow', 'bigzupo3', 'bigzupo4', 'bigzupo4blue',
     'bigzupo4green', 'bigzupo4red', 'bigzupo4yellow', 'bt01', 'bt02', 'bt03', 'bt04', 'bt05',
     'bt06', 'bt07', 'bt08', 'bt09', 'bt10', 'bt11', 'bt_neutro', 'btstart', 'cadeado', 'direitos',
-    'fundo', 'fundo_mossworks', 'fundoslider', 'glow', 'glow_blue', 'glow_green', 'glow_red',
-    'glow_yellow', 'howto', 'htp', 'logo_d', 'mira', 'mossworks', 'ombro', 'pvp_plate', 'tampa',
+    'fundo', 'fundo_mossworks', 'fundoslider', 'howto', 'htp', 'mira', 'mossworks', 'ombro', 'pvp_plate', 'tampa',
     'taphere', 'xp_plate'];
   var art = {};
 
@@ -109,7 +111,7 @@
           .replace(/href="#/g, 'href="#' + name + '_');
         parts.push('<svg x="0" y="' + y + '" width="' + box[2] + '" height="' + box[3] +
           '" viewBox="' + box.join(' ') + '">' + inner + '</svg>');
-        art[name] = { image: null, x: 0, y: y, width: box[2], height: box[3] };
+        art[name] = { image: null, x: 0, y: y, width: box[2], height: box[3], opaque: opaque.indexOf(name) >= 0 };
         y += Math.ceil(box[3]) + 2;
         width = Math.max(width, box[2]);
       });
@@ -193,14 +195,17 @@
   code.catch(fail);
 
   // For tests: `?seed=N&art=held` starts before any image is read and reads
-  // them when the test calls skyReadArt().
-  var hold = seed >= 0 && params.get('art') === 'held' ?
+  // them when the test calls skyReadArt(); `art=title` reads the title's
+  // first and starts, and reads the rest when the test calls skyReadArt().
+  var holding = seed >= 0 ? params.get('art') : null;
+  var hold = holding === 'held' || holding === 'title' ?
     new Promise(function (resolve) { window.skyReadArt = resolve; }) : null;
   var started;
   var afterStart = new Promise(function (resolve) { started = resolve; });
   // Every drawing's SVG text by name.
   var loading = get('art', 'application/json').then(function (r) { return r.json(); }).then(function (text) {
     window.skyArtText = text;
+    if (holding === 'title') return loadArt(null, hold);
     return loadArt(hold, seed >= 0 ? null : afterStart);
   });
 
@@ -217,9 +222,10 @@
     // The program first: its code compiles while the art is read.
     script('program').then(function () { return ready; })
       .then(function () { performance.mark('sky-program'); }),
-    // Held for tests, the game starts with every image read: its frames are
-    // stepped by hand at once. Otherwise the title's images are enough.
-    loading.then(function (l) { return hold ? null : seed >= 0 ? l.all : l.title; }),
+    // Held for tests, the game starts with every image read (its frames are
+    // stepped by hand at once), unless the test holds some back. Otherwise
+    // the title's images are enough.
+    loading.then(function (l) { return holding === 'held' ? null : seed >= 0 && !hold ? l.all : l.title; }),
     document.fonts.load('20px SkyzupoFont').then(function (faces) {
       if (!faces.length) throw new Error('cannot load ' + files.font);
       counted('font', sizes.font || 0);

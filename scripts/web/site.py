@@ -17,6 +17,7 @@ import re
 import shutil
 import subprocess
 import sys
+import xml.etree.ElementTree as ET
 from pathlib import Path
 
 # The font's licence, from the Debian package the font comes from.
@@ -30,6 +31,55 @@ def svg_inner(text):
     inner = re.sub(r'^.*?<svg[^>]*>', '', text, count=1, flags=re.S)
     inner = re.sub(r'</svg>\s*$', '', inner)
     return box, inner
+
+
+SVG = '{http://www.w3.org/2000/svg}'
+# What a rect may carry and still be one flat, opaque fill over its box.
+PLAIN_RECT = {'x', 'y', 'width', 'height', 'fill'}
+
+
+def opaque_stops(gradient):
+    """Whether a gradient is opaque everywhere: its own stops, all opaque."""
+    stops = gradient.findall(SVG + 'stop')
+    if not stops or any(k.endswith('href') for k in gradient.attrib):
+        return False
+    return all(set(s.attrib) <= {'offset', 'stop-color'} and
+               s.get('stop-color', 'black') not in ('none', 'transparent') for s in stops)
+
+
+def hides_what_is_behind(text):
+    """Whether a drawing covers its whole viewBox: its first shape (in plain
+    groups only) is a rect over all of it, filled with an opaque colour or
+    gradient. The page need not read what such an image wholly covers before
+    showing a frame."""
+    root = ET.fromstring(text)
+    box = [float(v) for v in re.split(r'[\s,]+', root.get('viewBox', '').strip()) if v]
+    node = root
+    while True:
+        shapes = [k for k in node if k.tag not in (SVG + 'defs', SVG + 'title', SVG + 'desc')]
+        if not shapes:
+            return False
+        first = shapes[0]
+        if first.tag != SVG + 'g' or first.attrib:
+            break
+        node = first
+    if len(box) != 4 or first.tag != SVG + 'rect' or not set(first.attrib) <= PLAIN_RECT:
+        return False
+    try:
+        x, y = float(first.get('x', 0)), float(first.get('y', 0))
+        w, h = float(first.get('width')), float(first.get('height'))
+    except (TypeError, ValueError):
+        return False  # a percentage or a unit: not worth reading
+    if x > box[0] or y > box[1] or x + w < box[0] + box[2] or y + h < box[1] + box[3]:
+        return False
+    fill = first.get('fill', 'black').strip()
+    paint = re.fullmatch(r'url\(#([^)]+)\)', fill)
+    if paint:
+        gradient = next((g for g in root.iter() if g.get('id') == paint.group(1)), None)
+        return gradient is not None and gradient.tag in (SVG + 'linearGradient', SVG + 'radialGradient') \
+            and opaque_stops(gradient)
+    return bool(re.fullmatch(r'#[0-9a-fA-F]{3}|#[0-9a-fA-F]{6}|[a-z]+', fill)) and \
+        fill not in ('none', 'transparent', 'currentcolor')
 
 
 def icon(images, corner=96, body=400):
@@ -115,7 +165,8 @@ def main():
     sizes = {role: (out / name).stat().st_size for role, name in roles.items()}
     files = {role: named_by_contents(out, name) for role, name in roles.items()}
     page = (src / 'web' / 'page.js').read_text()
-    for marker, value in (('FILES', files), ('SIZES', sizes)):
+    opaque = sorted(name for name, text in art.items() if hides_what_is_behind(text))
+    for marker, value in (('FILES', files), ('SIZES', sizes), ('OPAQUE', opaque)):
         page, n = re.subn(r'/\*@' + marker + r'\*/.*?/\*@\*/', json.dumps(value), page, flags=re.S)
         if n != 1:
             sys.exit(f'site.py: page.js must hold /*@{marker}*/ ... /*@*/ once')
