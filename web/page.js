@@ -247,9 +247,13 @@
     })();
   }).catch(fail);
 
+  // The worker fetches every file again to keep them: once the game runs
+  // with all its art, so that it takes nothing from the start.
   if ('serviceWorker' in navigator && seed < 0) {
-    navigator.serviceWorker.register('sw.js').catch(function (e) {
-      console.warn('skyzupo: no offline play: ' + e.message);
-    });
+    loading.then(function (l) { return l.all; }).then(function () {
+      navigator.serviceWorker.register('sw.js').catch(function (e) {
+        console.warn('skyzupo: no offline play: ' + e.message);
+      });
+    }, function () {}); // a failed load says so already
   }
 })();
