@@ -65,11 +65,13 @@ endforeach()
 add_executable(skyzupo_web src/app/web/web_main.cpp src/app/frame_loop.cpp src/app/frame_clock.cpp
   src/app/stop_signal.cpp)
 skyzupo_host(skyzupo_web)
-target_link_options(skyzupo_web PRIVATE ${WEB_LIBRARY_OPTIONS} -sENVIRONMENT=web
+target_link_options(skyzupo_web PRIVATE ${WEB_LIBRARY_OPTIONS}
+  "SHELL:--extern-pre-js \"${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/compile_hint.js\"" -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,onRuntimeInitialized,instantiateWasm]
   "-sEXPORTED_FUNCTIONS=[_main,_sky_web_start,_sky_web_step,_sky_web_frames,_sky_web_count,_sky_web_first_y,_sky_web_pointer,_sky_web_key,_sky_web_visible,_sky_web_stored_elsewhere,_sky_web_leaving,_malloc,_free]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAP16,ccall]")
-set_target_properties(skyzupo_web PROPERTIES LINK_DEPENDS "${WEB_LIBRARIES}")
+set_target_properties(skyzupo_web PROPERTIES LINK_DEPENDS
+  "${WEB_LIBRARIES};${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/compile_hint.js")
 target_link_libraries(skyzupo_web PRIVATE skyzupo_jogo skyzupo_web_backend)
 
 # The web build's tests, run by `scripts/web.sh --test` (and so by scripts/test.sh).

@@ -1,7 +1,9 @@
+//# allFunctionsCalledOnLoad
 // Loads the program, the font and the art, then the game: its first frame
 // needs only the title's images. `?seed=N` holds the game still
 // for tests (they step frames by hand). Registers the service worker so the
-// game starts offline once loaded.
+// game starts offline once loaded. (The first line asks the browser to
+// compile all of it while it arrives: it all runs at load.)
 (function () {
   'use strict';
   var params = new URLSearchParams(location.search);
