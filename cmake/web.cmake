@@ -65,15 +65,19 @@ endforeach()
 add_executable(skyzupo_web src/app/web/web_main.cpp src/app/frame_loop.cpp src/app/frame_clock.cpp
   src/app/stop_signal.cpp)
 skyzupo_host(skyzupo_web)
-target_link_options(skyzupo_web PRIVATE ${WEB_LIBRARY_OPTIONS} -sENVIRONMENT=web
-  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,onRuntimeInitialized,instantiateWasm]
+target_link_options(skyzupo_web PRIVATE ${WEB_LIBRARY_OPTIONS}
+  "SHELL:--extern-pre-js \"${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/compile_hint.js\"" -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,onRuntimeInitialized,instantiateWasm]
   "-sEXPORTED_FUNCTIONS=[_main,_sky_web_start,_sky_web_step,_sky_web_frames,_sky_web_count,_sky_web_first_y,_sky_web_pointer,_sky_web_key,_sky_web_visible,_sky_web_stored_elsewhere,_sky_web_leaving,_malloc,_free]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAP16,ccall]")
-set_target_properties(skyzupo_web PROPERTIES LINK_DEPENDS "${WEB_LIBRARIES}")
+set_target_properties(skyzupo_web PROPERTIES LINK_DEPENDS
+  "${WEB_LIBRARIES};${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/compile_hint.js")
 target_link_libraries(skyzupo_web PRIVATE skyzupo_jogo skyzupo_web_backend)
 
 # The web build's tests, run by `scripts/web.sh --test` (and so by scripts/test.sh).
 enable_testing()
+# Which drawings the site tells the page hide all behind them.
+add_test(NAME web.site_finds_opaque_drawings COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/tests/web/site_test.py")
 set(SKYZUPO_NATIVE "" CACHE FILEPATH "The desktop build's skyzupo, to compare traces and frames with")
 set(SKYZUPO_NPM "" CACHE PATH "The folder puppeteer-core is installed in, for the browser tests")
 if(SKYZUPO_NATIVE)
@@ -92,7 +96,7 @@ if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
   endfunction()
   browser_cases(web.browser browser_test.mjs 120 load_without_errors taps_start_and_flap
     frames_every_33_ms a_hidden_page_pauses_without_a_burst frames_match_the_desktop
-    a_frame_waits_for_its_images padlocks_burst_from_the_drawing records_survive_a_reload
+    a_frame_waits_for_its_images the_first_frame_waits_only_for_what_it_shows padlocks_burst_from_the_drawing records_survive_a_reload
     a_full_store_keeps_playing starts_offline_after_the_first_load
     changed_parts_match_whole_frames rasters_stay_in_budget_and_follow_resizes
     blank_pictures_are_not_drawn)

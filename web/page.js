@@ -1,7 +1,9 @@
+//# allFunctionsCalledOnLoad
 // Loads the program, the font and the art, then the game: its first frame
 // needs only the title's images. `?seed=N` holds the game still
 // for tests (they step frames by hand). Registers the service worker so the
-// game starts offline once loaded.
+// game starts offline once loaded. (The first line asks the browser to
+// compile all of it while it arrives: it all runs at load.)
 (function () {
   'use strict';
   var params = new URLSearchParams(location.search);
@@ -10,9 +12,12 @@
   var loadingScreen = document.getElementById('loading');
   var bar = document.querySelector('#bar span');
   // The build names each file after its contents and writes its size here.
-  var files = /*@FILES*/{ art: 'art.json', program: 'skyzupo_web.js', wasm: 'skyzupo_web.wasm',
-    font: 'font.woff2' }/*@*/;
+  var files = /*@FILES*/{ program: 'skyzupo_web.js', wasm: 'skyzupo_web.wasm', font: 'font.woff2' }/*@*/;
   var sizes = /*@SIZES*/{}/*@*/;
+  // And the art's SVG documents, a few drawings each: each document's file,
+  // its size and its images' places in it, [name, y, width, height, whether
+  // it hides all behind it].
+  var documents = /*@ART*/[]/*@*/;
 
   function say(text, retry) {
     note.firstChild.textContent = text;
@@ -21,8 +26,8 @@
   }
   document.getElementById('retry').addEventListener('click', function () { location.reload(); });
 
-  // The bar counts the bytes read of the program, the art and the font,
-  // drawn at most once an animation frame: the page is busy reading then.
+  // The bar counts the bytes read of the program, the title's art and the
+  // font, drawn at most once an animation frame: the page is busy reading then.
   var got = {}, drawing = false;
   function counted(role, n) {
     got[role] = (got[role] || 0) + n;
@@ -31,7 +36,7 @@
     requestAnimationFrame(function () {
       drawing = false;
       var all = 0, have = 0;
-      Object.keys(files).forEach(function (r) {
+      Object.keys(sizes).forEach(function (r) {
         all += sizes[r] || 0;
         have += Math.min(got[r] || 0, sizes[r] || 0);
       });
@@ -78,60 +83,34 @@
     document.addEventListener('pointerup', function () { location.reload(); }, { once: true });
   };
 
-  // The SVGs go to the browser a few to a document: each document costs a
-  // parse, each image a raster of its document's area, so a handful of small
-  // documents is quicker than one large one or one per image.
-  var perDocument = 8;
-  // What the title draws, read first so that its first frame waits for no
+  // What the title shows, read first so that its first frame waits for no
   // more; the rest are read after that frame. A name missing here only makes
   // the first frame wait for the rest (the backend never shows a frame with
-  // an image that is not read yet).
-  var firstImages = ['ar', 'beta', 'bg0', 'bigzupo0', 'bigzupo1', 'bigzupo2', 'bigzupo2blue',
+  // an image that is not read yet). What it draws off the screen or under
+  // its opaque backdrop need not be here. The build puts these together in
+  // the first documents.
+  var firstImages = ['ar', 'beta', 'bigzupo0', 'bigzupo1', 'bigzupo2', 'bigzupo2blue',
     'bigzupo2green', 'bigzupo2red', 'bigzupo2yellow', 'bigzupo3', 'bigzupo4', 'bigzupo4blue',
     'bigzupo4green', 'bigzupo4red', 'bigzupo4yellow', 'bt01', 'bt02', 'bt03', 'bt04', 'bt05',
     'bt06', 'bt07', 'bt08', 'bt09', 'bt10', 'bt11', 'bt_neutro', 'btstart', 'cadeado', 'direitos',
-    'fundo', 'fundo_mossworks', 'fundoslider', 'glow', 'glow_blue', 'glow_green', 'glow_red',
-    'glow_yellow', 'howto', 'htp', 'logo_d', 'mira', 'mossworks', 'ombro', 'pvp_plate', 'tampa',
-    'taphere', 'xp_plate'];
+    'fundo', 'fundo_mossworks', 'fundoslider', 'howto', 'htp', 'mira', 'mossworks', 'ombro',
+    'pvp_plate', 'tampa', 'taphere', 'xp_plate'];
   var art = {};
 
-  // The documents for these images, each with the names it holds.
-  function documentsOf(names) {
-    var documents = [];
-    for (var at = 0; at < names.length; at += perDocument) {
-      var parts = [], y = 0, width = 0;
-      names.slice(at, at + perDocument).forEach(function (name) {
-        var text = window.skyArtText[name];
-        var box = text.match(/viewBox="([^"]+)"/)[1].trim().split(/[\s,]+/).map(Number);
-        // Ids are made unique per image, so no two drawings share a gradient.
-        var inner = text.replace(/^[\s\S]*?<svg[^>]*>/, '').replace(/<\/svg>\s*$/, '')
-          .replace(/id="/g, 'id="' + name + '_').replace(/url\(#/g, 'url(#' + name + '_')
-          .replace(/href="#/g, 'href="#' + name + '_');
-        parts.push('<svg x="0" y="' + y + '" width="' + box[2] + '" height="' + box[3] +
-          '" viewBox="' + box.join(' ') + '">' + inner + '</svg>');
-        art[name] = { image: null, x: 0, y: y, width: box[2], height: box[3] };
-        y += Math.ceil(box[3]) + 2;
-        width = Math.max(width, box[2]);
-      });
-      var svg = '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="' +
-        width + '" height="' + y + '" viewBox="0 0 ' + width + ' ' + y + '">' + parts.join('') + '</svg>';
-      documents.push({ svg: svg, names: names.slice(at, at + perDocument) });
-    }
-    return documents;
-  }
-
-  function read(documents) {
+  // The browser reads each document as it comes; the title's count on the bar.
+  function read(documents, counting) {
     return Promise.all(documents.map(function (d) {
       return new Promise(function (resolve, reject) {
         var img = new Image();
         img.onload = function () {
+          if (counting) counted('art', d.size);
           d.names.forEach(function (n) { art[n].image = img; });
           // Rasters made while it was read are drawn now.
           if (window.skyArtArrived) window.skyArtArrived();
           resolve();
         };
-        img.onerror = function () { reject(new Error('cannot read the images ' + d.names.join(', '))); };
-        img.src = URL.createObjectURL(new Blob([d.svg], { type: 'image/svg+xml' }));
+        img.onerror = function () { reject(new Error('cannot load ' + d.file + ' (the images ' + d.names.join(', ') + ')')); };
+        img.src = d.file;
       });
     }));
   }
@@ -139,15 +118,21 @@
   // Every image is known by name at once (the game checks it has them all);
   // the title's are read once `before` resolves, the rest once `later` does.
   function loadArt(before, later) {
-    var names = Object.keys(window.skyArtText || {});
-    var first = names.filter(function (n) { return firstImages.indexOf(n) >= 0; });
-    var rest = names.filter(function (n) { return firstImages.indexOf(n) < 0; });
-    var firstDocuments = documentsOf(first), restDocuments = documentsOf(rest);
+    var firstDocuments = [], restDocuments = [];
+    documents.forEach(function (d) {
+      var names = d[2].map(function (p) {
+        art[p[0]] = { image: null, x: 0, y: p[1], width: p[2], height: p[3], opaque: p[4], blank: p[5] };
+        return p[0];
+      });
+      var first = names.some(function (n) { return firstImages.indexOf(n) >= 0; });
+      (first ? firstDocuments : restDocuments).push({ file: d[0], size: d[1], names: names });
+    });
+    sizes.art = firstDocuments.reduce(function (n, d) { return n + d.size; }, 0);
     window.skyArt = art;
-    var title = Promise.resolve(before).then(function () { return read(firstDocuments); }).then(function () { performance.mark('sky-art-title'); });
+    var title = Promise.resolve(before).then(function () { return read(firstDocuments, true); }).then(function () { performance.mark('sky-art-title'); });
     var all = Promise.all([title, later]).then(function () {
       window.skyReadingRest = true;
-      return read(restDocuments);
+      return read(restDocuments, false);
     })
       .then(function () {
         window.skyArtDone = true;
@@ -193,16 +178,15 @@
   code.catch(fail);
 
   // For tests: `?seed=N&art=held` starts before any image is read and reads
-  // them when the test calls skyReadArt().
-  var hold = seed >= 0 && params.get('art') === 'held' ?
+  // them when the test calls skyReadArt(); `art=title` reads the title's
+  // first and starts, and reads the rest when the test calls skyReadArt().
+  var holding = seed >= 0 ? params.get('art') : null;
+  var hold = holding === 'held' || holding === 'title' ?
     new Promise(function (resolve) { window.skyReadArt = resolve; }) : null;
   var started;
   var afterStart = new Promise(function (resolve) { started = resolve; });
-  // Every drawing's SVG text by name.
-  var loading = get('art', 'application/json').then(function (r) { return r.json(); }).then(function (text) {
-    window.skyArtText = text;
-    return loadArt(hold, seed >= 0 ? null : afterStart);
-  });
+  var loading = Promise.resolve(holding === 'title' ? loadArt(null, hold) :
+    loadArt(hold, seed >= 0 ? null : afterStart));
 
   var failed = false;
   function fail(e) {
@@ -217,9 +201,10 @@
     // The program first: its code compiles while the art is read.
     script('program').then(function () { return ready; })
       .then(function () { performance.mark('sky-program'); }),
-    // Held for tests, the game starts with every image read: its frames are
-    // stepped by hand at once. Otherwise the title's images are enough.
-    loading.then(function (l) { return hold ? null : seed >= 0 ? l.all : l.title; }),
+    // Held for tests, the game starts with every image read (its frames are
+    // stepped by hand at once), unless the test holds some back. Otherwise
+    // the title's images are enough.
+    loading.then(function (l) { return holding === 'held' ? null : seed >= 0 && !hold ? l.all : l.title; }),
     document.fonts.load('20px SkyzupoFont').then(function (faces) {
       if (!faces.length) throw new Error('cannot load ' + files.font);
       counted('font', sizes.font || 0);
@@ -241,9 +226,13 @@
     })();
   }).catch(fail);
 
+  // The worker fetches every file again to keep them: once the game runs
+  // with all its art, so that it takes nothing from the start.
   if ('serviceWorker' in navigator && seed < 0) {
-    navigator.serviceWorker.register('sw.js').catch(function (e) {
-      console.warn('skyzupo: no offline play: ' + e.message);
-    });
+    loading.then(function (l) { return l.all; }).then(function () {
+      navigator.serviceWorker.register('sw.js').catch(function (e) {
+        console.warn('skyzupo: no offline play: ' + e.message);
+      });
+    }, function () {}); // a failed load says so already
   }
 })();

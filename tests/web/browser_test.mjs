@@ -2,7 +2,7 @@
 // usage: node browser_test.mjs CASE   (SKYZUPO_SITE, SKYZUPO_NPM, SKYZUPO_NATIVE,
 //        CHROMIUM in the environment; SKYZUPO_SHOTS keeps screenshots there)
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { browseWith, fail, load, phone, puppeteerFrom, runCase, sampleFrames } from './chromium.mjs';
@@ -284,6 +284,54 @@ const cases = {
       await shot(page, 'held_title');
       if (rmse < 0) fail(`the canvas is not ${size[0]} x ${size[1]}`);
       if (rmse > rmse_limit) fail(`RMSE ${rmse} above ${rmse_limit}`);
+      rmSync(ref, { recursive: true, force: true });
+      noProblems(page);
+    });
+  },
+
+  // The title's first frame is shown once the images it shows are read, not
+  // those it draws under its opaque backdrop: those come with the rest. A
+  // later frame that shows an image not read yet waits for it, and is then
+  // the desktop's frame.
+  async the_first_frame_waits_only_for_what_it_shows() {
+    await browse(async (browser, server) => {
+      const page = await open(browser);
+      const size = await page.evaluate(() => [Math.round(412 * 2.625), Math.round(915 * 2.625)]);
+      const ref = mkdtempSync(join(tmpdir(), 'skyzupo-ref-'));
+      server.mount('/ref/', ref);
+      writeFileSync(join(ref, 'input.txt'), '60 press 240 700\n64 release\n');
+      execFileSync(process.env.SKYZUPO_NATIVE, ['--headless', '--frames', '71', '--seed', '5', '--data-dir', ref,
+        '--input', join(ref, 'input.txt'), '--window', `${size[0]}x${size[1]}`,
+        '--screenshot', `0:${join(ref, 'first.png')}`, '--screenshot', `70:${join(ref, 'play.png')}`]);
+      // Only the title's images are read until the test calls skyReadArt().
+      await load(page, server.url + '/index.html?seed=5&art=title');
+      await step(page, 1);
+      const first = await page.evaluate(() => ({
+        shown: window.skyShown || 0,
+        hidden: ['bg0', 'logo_d'].filter((n) => SKY.names.indexOf(n) >= 0 && !skyArt[n].image),
+      }));
+      if (first.shown !== 1) fail('the first frame waited for images it does not show');
+      if (first.hidden.length !== 2) fail(`the first frame drew ${first.hidden.join(', ') || 'none'} of bg0 and logo_d unread`);
+      const rmse = await against(page, `${server.url}/ref/first.png`);
+      console.log(`the first frame, with ${first.hidden.join(' and ')} not read: RMSE ${rmse.toFixed(4)} against the desktop`);
+      await shot(page, 'first_frame');
+      if (rmse < 0) fail(`the canvas is not ${size[0]} x ${size[1]}`);
+      if (rmse > rmse_limit) fail(`first frame: RMSE ${rmse} above ${rmse_limit}`);
+      // The title's frames are shown; in play the backdrop and the body
+      // show, and play's frames wait.
+      await play(page, [], 60);
+      const title = await page.evaluate(() => window.skyShown);
+      await play(page, [[60, 'down', 240, 700], [64, 'up']], 71);
+      const waited = await page.evaluate(() => window.skyShown);
+      if (waited !== title) fail(`${waited - title} frames of play shown before their images were read`);
+      await page.evaluate(() => window.skyReadArt());
+      await page.waitForFunction((n) => window.skyArtDone === true && window.skyShown > n, { timeout: 10000 }, title);
+      const shown = await page.evaluate(() => window.skyShown);
+      if (shown !== title + 1) fail(`${shown - title} frames of play shown once the images were read, not the last one alone`);
+      const late = await against(page, `${server.url}/ref/play.png`);
+      console.log(`play (frame 70) once the rest was read: RMSE ${late.toFixed(4)} against the desktop`);
+      await shot(page, 'first_play');
+      if (late > rmse_limit) fail(`play: RMSE ${late} above ${rmse_limit}`);
       rmSync(ref, { recursive: true, force: true });
       noProblems(page);
     });

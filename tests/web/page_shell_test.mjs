@@ -151,14 +151,16 @@ const cases = {
     }
   },
 
-  // A first visit whose program cannot be fetched says so, and its retry
-  // starts the game once the file comes.
+  // A first visit whose program (or the title's art) cannot be fetched says
+  // so, and its retry starts the game once the file comes.
   async a_program_that_cannot_be_fetched_says_so() {
     const faults = [
       ['the .wasm cut off halfway', /\/skyzupo_web\.[0-9a-f]+\.wasm$/, 'cut'],
       ['the .wasm refused', /\/skyzupo_web\.[0-9a-f]+\.wasm$/, 503],
       ['the program .js cut off halfway', /\/skyzupo_web\.[0-9a-f]+\.js$/, 'cut'],
       ['the program .js missing', /\/skyzupo_web\.[0-9a-f]+\.js$/, 404],
+      ['the title\'s art refused', /\/art\.[0-9a-f]+\.svg$/, 503],
+      ['the title\'s art cut off halfway', /\/art\.[0-9a-f]+\.svg$/, 'cut'],
     ];
     for (const [what, path, how] of faults) {
       await browse(async (browser, server) => {

@@ -4,9 +4,10 @@
 // (`skyArt`, by name) are still being read then.
 // A frame's drawing is kept (library_frame.js) and done once the animation
 // frame's game frames have run. Until all images are read (`skyArtDone`), it
-// is done only once every image it drew is read, and no new frame runs while
-// one waits: the first frame needs only its own images, and no frame is ever
-// shown with an image missing.
+// is done only once every image it shows is read, and no new frame runs while
+// one waits: the first frame needs only the images it shows (not those off
+// the canvas or wholly under opaque ones), and no frame is ever shown with
+// an image missing.
 // SKY, defined here, holds the state of every part of the backend: the
 // sound's too (library_audio.js).
 mergeInto(LibraryManager.library, {
@@ -63,17 +64,30 @@ mergeInto(LibraryManager.library, {
       if (!window.skyShown) window.skyFirstWaited = !!window.skyReadingRest;
       window.skyShown = (window.skyShown || 0) + 1;
     },
+    // Whether the kept frame shows a picture not read yet: one off the
+    // canvas or wholly under opaque ones is not shown, and need not be.
     waiting: function () {
-      return SKY.needs.some(function (id) { return SKY.unfilled.has(id); });
+      var ops = SKYFRAME.ops, covers = [];
+      for (var i = 0; i < ops.length; i++) if (ops[i].cover) covers.push(i);
+      return SKY.needs.some(function (n) {
+        return SKY.unfilled.has(n[1]) && !SKYFRAME.hidden(ops, covers, n[0], ops[n[0]].box);
+      });
+    },
+    // A raster's picture. An image whose drawing fills its box with opaque
+    // paint hides what is under it from its first frame on: the first frame
+    // need not read what it covers.
+    rasterise: function (id, a) {
+      var c = SKY.rasters[id];
+      c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, c.width, c.height);
+      if (a.opaque) SKYFRAME.opaqueAlready(id, c);
     },
     // Images have been read: their early rasters are drawn, and a frame
     // that waited for them is done.
     fill: function () {
       SKY.unfilled.forEach(function (a, id) {
         if (!a.image) return;
-        var c = SKY.rasters[id];
-        c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, c.width, c.height);
         SKY.unfilled.delete(id);
+        SKY.rasterise(id, a);
         SKYFRAME.whole = true; // drawn before with nothing in it
       });
       if (SKY.held && !SKY.waiting()) SKY.flush();
@@ -124,13 +138,11 @@ mergeInto(LibraryManager.library, {
       SKY.tintedPixels -= t.width * t.height;
       return t;
     },
-    // Whether an image's drawing is nothing but empty groups: it draws no
-    // pixel, and its raster is never filled nor drawn.
+    // Whether an image's drawing is nothing but empty groups (the build
+    // says): it draws no pixel, and its raster is never filled nor drawn.
     blank: function (name) {
-      var text = (window.skyArtText || {})[name];
-      if (typeof text !== 'string') return false;
-      var body = text.replace(/<!--[\s\S]*?-->/g, '').replace(/^[\s\S]*?<svg\b[^>]*>/, '').replace(/<\/svg>\s*$/, '');
-      return body.replace(/<\/?g\b[^>]*>/g, '').trim() === '';
+      var a = (window.skyArt || {})[name];
+      return !!(a && a.blank);
     },
     // A canvas's pixels are let go of now, not whenever it is collected.
     release: function (t) {
@@ -219,7 +231,7 @@ mergeInto(LibraryManager.library, {
     SKY.names.push(name);
     var id = SKY.rasters.length - 1;
     if (SKY.blank(name)) SKYFRAME.looks[id] = SKYFRAME.BLANK;
-    else if (a.image) c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, w, h);
+    else if (a.image) SKY.rasterise(id, a);
     else SKY.unfilled.set(id, a);
     return id;
   },
@@ -234,7 +246,6 @@ mergeInto(LibraryManager.library, {
   sky_draw_image__deps: ['$SKY', '$SKYFRAME'],
   sky_draw_image: function (id, sx, sy, sw, sh, l, t, w, h, cx, cy, angle, fx, fy, r, g, b, a) {
     SKY.context();
-    SKY.needs.push(id);
     if (SKYFRAME.looks[id] === SKYFRAME.BLANK) return;
     var straight = !fx && !fy && angle > -1e-9 && angle < 1e-9;
     var box = straight ? [l, t, l + w, t + h] : SKYFRAME.turned(l, t, w, h, cx, cy, angle, 1);
@@ -245,6 +256,7 @@ mergeInto(LibraryManager.library, {
       if (o) cover = [l, t, l + Math.min(o[0], w), t + Math.min(o[1], h)];
     }
     var key = ['i', id, sx, sy, sw, sh, l, t, w, h, cx, cy, angle, fx, fy, r, g, b, a].join();
+    var at = SKYFRAME.ops.length;
     SKYFRAME.add(key, box, cover, function (ctx) {
       var src = r === 255 && g === 255 && b === 255 ? SKY.rasters[id] : SKY.tint(id, r, g, b);
       ctx.globalAlpha = a / 255;
@@ -262,6 +274,7 @@ mergeInto(LibraryManager.library, {
       }
       ctx.globalAlpha = 1;
     });
+    if (SKYFRAME.ops.length > at) SKY.needs.push([at, id]);
   },
 
   sky_text_measure__deps: ['$SKY'],

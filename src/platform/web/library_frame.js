@@ -168,9 +168,18 @@ mergeInto(LibraryManager.library, {
       if (o !== undefined) return o;
       SKYFRAME.looks[id] = null;
       if (raster.width * raster.height < 65536) return null;
+      SKYFRAME.inspect(id, raster);
+      return null;
+    },
+    // A raster its drawing says is opaque: it hides what is under it at
+    // once, and is looked at (and sealed) when the page is idle all the same.
+    opaqueAlready: function (id, raster) {
+      SKYFRAME.looks[id] = [raster.width, raster.height];
+      SKYFRAME.inspect(id, raster);
+    },
+    inspect: function (id, raster) {
       SKYFRAME.checks.push({ id: id, raster: raster, y: 0, lastCol: true, lastRow: true });
       SKYFRAME.idle();
-      return null;
     },
     idle: function () {
       if (SKYFRAME.checking || !SKYFRAME.checks.length) return;
@@ -205,12 +214,20 @@ mergeInto(LibraryManager.library, {
           if (d[(r * w + x) * 4 + 3] === 255) continue;
           if (x === w - 1) job.lastCol = false;
           else if (y === h - 1) job.lastRow = false;
-          else return true; // not opaque
+          else return SKYFRAME.notOpaque(job.id);
         }
       }
       job.y += n;
       if (job.y < h) return false;
       SKYFRAME.seal(job.id, c);
+      return true;
+    },
+    // Not opaque after all: if it was taken to be, it hides nothing from now on.
+    notOpaque: function (id) {
+      if (SKYFRAME.looks[id]) {
+        SKYFRAME.looks[id] = null;
+        SKYFRAME.whole = true;
+      }
       return true;
     },
     read: function (c, x, y, w, h) {
