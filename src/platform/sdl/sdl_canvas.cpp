@@ -85,7 +85,8 @@ void sdl_canvas::begin_frame() {
     }
     if (shown_scale_ == 0) shown_scale_ = raster_scale_;
     interim_on_ = false;
-    if (turned_ && !own_target_ && shown_scale_ < scale) {
+    // Headless frames keep their size, and are left exactly as drawn.
+    if (turned_ && !own_target_ && SDL_RenderGetWindow(renderer_) && shown_scale_ < scale) {
         // The window's shape at the pictures' scale.
         const double k = shown_scale_ / scale;
         const int iw = std::max(1, static_cast<int>(std::lround(w * k)));
@@ -107,8 +108,7 @@ void sdl_canvas::begin_frame() {
 bool sdl_canvas::use_interim(int width, int height) {
     if (!interim_ || width != interim_width_ || height != interim_height_) {
         // In the window's own format, so the stretch onto it is a plain one.
-        SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        Uint32 format = window ? SDL_GetWindowPixelFormat(window) : 0;
+        Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_));
         if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
         interim_.reset(
             SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));

@@ -1,8 +1,10 @@
 #pragma once
 // The canvas backend on an SDL renderer. Each frame is composed on one
-// surface the size of the window in pixels (a target texture in a window, the
-// offscreen surface in headless runs); it stays there after the frame, so the
-// screen's pixels can be read and saved until the next frame starts.
+// surface the size of the window in pixels (a target texture on a GPU, the
+// window's own surface on SDL's software renderer, the offscreen surface in
+// headless runs); it stays there after the frame, so the screen's pixels can
+// be read and saved until the next frame starts. Just after a window grows,
+// a software frame is composed smaller and stretched onto it (interim_).
 //
 // Play-area units reach the pixels through the view being drawn (or as they
 // are when views are off) and then the letterbox layout.

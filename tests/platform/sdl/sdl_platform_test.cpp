@@ -198,6 +198,34 @@ TEST(sdl_platform, a_grown_window_shows_its_old_pictures_stretched_then_the_new_
         << "the settled window's frame differs from the offscreen one";
 }
 
+// A landscape offscreen frame that the split screen turns (0.6 a unit, then
+// 1.0) asks for its pictures at the new scale while they are still at the
+// old one, as a grown window does; headless frames are still drawn straight
+// on the offscreen surface at its own size.
+TEST(sdl_platform, an_offscreen_frame_turned_for_the_split_screen_is_drawn_at_its_size) {
+    const auto assets = make_test_assets("skyzupo_sdl_turned");
+    auto p = open_offscreen(800, 480, assets);
+    ASSERT_TRUE(p);
+    sprite_table table{sdl_sprites};
+    std::string error;
+    ASSERT_TRUE(p->load_images(table, error)) << error;
+    canvas_backend& c = p->canvas();
+    image_op op;
+    op.sprite = &sdl_sprites[0];
+    op.x = op.y = 60;
+    view v;
+    v.visible = true;
+    for (int frame = 0; frame < 3; ++frame) {
+        c.begin_frame();
+        EXPECT_EQ(p->layout().pixel_width, 800) << "frame " << frame;
+        EXPECT_EQ(p->layout().pixel_height, 480) << "frame " << frame;
+        c.begin_view(0, v, true);
+        c.image(op);
+        c.end_frame();
+    }
+    EXPECT_TRUE(p->layout().turned);
+}
+
 // A click or a touch on the sound switch (play area 240, 425 on the title)
 // lands on it however the window got its size: as opened (fitted to the
 // desktop, the dummy driver's 1024 x 768), dragged to a landscape shape,
