@@ -66,7 +66,13 @@ void sdl_canvas::begin_frame() {
     }
     restore_target();
     xf_.begin_frame(w, h);
+    window_width_ = w;
+    window_height_ = h;
     const double scale = xf_.layout().scale;
+    // Before the rasters follow a new scale: the last frame's pictures still
+    // had the old one.
+    if (!stale_) shown_scale_ = raster_scale_;
+    stale_ = false;
     if (raster_scale_ == 0) {
         raster_scale_ = scale;
     } else if (scale != raster_scale_) {
@@ -77,17 +83,51 @@ void sdl_canvas::begin_frame() {
             raster_scale_ = scale;
         }
     }
+    if (shown_scale_ == 0) shown_scale_ = raster_scale_;
+    interim_on_ = false;
+    // Headless frames keep their size, and are left exactly as drawn.
+    if (turned_ && !own_target_ && SDL_RenderGetWindow(renderer_) && shown_scale_ < scale) {
+        // The window's shape at the pictures' scale.
+        const double k = shown_scale_ / scale;
+        const int iw = std::max(1, static_cast<int>(std::lround(w * k)));
+        const int ih = std::max(1, static_cast<int>(std::lround(h * k)));
+        if (use_interim(iw, ih)) {
+            w = iw;
+            h = ih;
+            xf_.begin_frame(w, h);
+        }
+    } else {
+        interim_.reset();
+    }
     set_renderer_clip(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     queue_.begin_frame(w, h);
     queue_.clear();
 }
 
+bool sdl_canvas::use_interim(int width, int height) {
+    if (!interim_ || width != interim_width_ || height != interim_height_) {
+        // In the window's own format, so the stretch onto it is a plain one.
+        Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_));
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+        interim_.reset(
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!interim_) return false;
+        interim_width_ = width;
+        interim_height_ = height;
+        SDL_SetTextureBlendMode(interim_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(interim_.get(), SDL_ScaleModeLinear);
+    }
+    interim_on_ = SDL_SetRenderTarget(renderer_, interim_.get()) == 0;
+    return interim_on_;
+}
+
 void sdl_canvas::begin_view(int, const view& v, bool views_on) {
     if (xf_.begin_view(v, views_on)) {
         // The split screen comes or goes: a landscape window turns at once,
         // and its pictures are redone for the new size straight away.
-        raster_scale_ = pending_scale_ = xf_.layout().scale;
+        raster_scale_ = pending_scale_ =
+            screen_layout::fit(window_width_, window_height_, views_on).scale;
         steady_frames_ = 0;
     }
     const SDL_Rect clip = to_sdl_rect(xf_.clip());
@@ -128,6 +168,7 @@ void sdl_canvas::image(const image_op& op) {
     // opaque picture (the backdrop under the title's) is never made.
     image_texture* t = images_.describe(*op.sprite, raster_scale_);
     if (!t || t->blank) return;
+    if (t->scale != raster_scale_) stale_ = true;
     const int frame = std::clamp(op.frame, 0, t->frames - 1);
     // Frames are spread over the texture's width as evenly as its pixels allow.
     const int x0 = frame * t->texture_width / t->frames;
@@ -247,7 +288,13 @@ rgb sdl_canvas::pixel(double x, double y) {
     if (px < 0 || py < 0 || px >= l.pixel_width || py >= l.pixel_height) return black;
     const SDL_Rect r{px, py, 1, 1};
     Uint32 value = 0;
-    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &value, 4) != 0) return black;
+    // Between frames composed on the interim texture, the frame is read
+    // where it was composed, at the layout's pixels.
+    SDL_Texture* was = SDL_GetRenderTarget(renderer_);
+    if (interim_on_ && was != interim_.get()) SDL_SetRenderTarget(renderer_, interim_.get());
+    const int read = SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &value, 4);
+    if (interim_on_ && was != interim_.get()) SDL_SetRenderTarget(renderer_, was);
+    if (read != 0) return black;
     return {static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
             static_cast<std::uint8_t>(value)};
 }
@@ -273,6 +320,11 @@ void sdl_canvas::end_frame() {
                               static_cast<float>(height) - 2 * i};
             SDL_RenderDrawRectF(renderer_, &r);
         }
+    }
+    if (interim_on_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        set_renderer_clip(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, interim_.get(), nullptr, nullptr);
     }
     texts_.end_frame();
     if (turned_) turned_->end_frame();

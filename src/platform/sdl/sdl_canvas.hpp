@@ -1,8 +1,10 @@
 #pragma once
 // The canvas backend on an SDL renderer. Each frame is composed on one
-// surface the size of the window in pixels (a target texture in a window, the
-// offscreen surface in headless runs); it stays there after the frame, so the
-// screen's pixels can be read and saved until the next frame starts.
+// surface the size of the window in pixels (a target texture on a GPU, the
+// window's own surface on SDL's software renderer, the offscreen surface in
+// headless runs); it stays there after the frame, so the screen's pixels can
+// be read and saved until the next frame starts. Just after a window grows,
+// a software frame is composed smaller and stretched onto it (interim_).
 //
 // Play-area units reach the pixels through the view being drawn (or as they
 // are when views are off) and then the letterbox layout.
@@ -59,6 +61,9 @@ class sdl_canvas final : public canvas_backend {
   private:
     // Draws what is queued.
     void flush();
+    // Makes the interim texture w x h the renderer's target; false when it
+    // cannot be made, and the frame goes straight to the window.
+    bool use_interim(int width, int height);
     // Draws an image shown well above its raster's size from a raster of
     // its own near that size; false when the ordinary raster is to serve.
     bool draw_enlarged(const image_op& op, std::uint8_t alpha);
@@ -74,6 +79,18 @@ class sdl_canvas final : public canvas_backend {
     bool show_banner_area_;
     texture_ptr target_;
     int target_width_ = 0, target_height_ = 0;
+    // On the software renderer, from a window's growth until every picture
+    // a frame draws is redone for it: the frame is composed at the scale the
+    // pictures still have, where they land pixel for pixel, and stretched
+    // onto the window once. SDL stretching each picture itself (through
+    // scratch surfaces the size of its destination) made such a frame twice
+    // as slow as a settled one.
+    double shown_scale_ = 0; // the scale all of the last frame's pictures had
+    bool stale_ = false;     // this frame drew a picture not at raster_scale_
+    texture_ptr interim_;
+    int interim_width_ = 0, interim_height_ = 0;
+    bool interim_on_ = false; // this frame (and until the next) is composed there
+    int window_width_ = 0, window_height_ = 0;
     view_transform xf_;
     // The scale images and texts are rasterised at. It follows the layout's
     // once that has held still for a moment, so dragging the window's edge

@@ -130,6 +130,102 @@ TEST(sdl_platform, window_frame_is_composed_and_saved_like_an_offscreen_one) {
     EXPECT_TRUE(std::filesystem::file_size(assets / "window.png") > 0);
 }
 
+// The frame's pixels, without the alpha a window surface may not keep.
+std::vector<Uint32> frame_pixels(sdl_platform& p, int w, int h) {
+    std::vector<Uint32> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    EXPECT_EQ(
+        SDL_RenderReadPixels(p.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4), 0)
+        << SDL_GetError();
+    for (Uint32& v : px)
+        v &= 0xffffff;
+    return px;
+}
+
+// A window grown to twice its scale draws its next frames at the scale its
+// pictures still have and shows them stretched, until they are redone; then
+// its frame is the one an offscreen surface of that size draws. Opened at
+// 576 x 768 (0.96 a unit, bars of 57) and grown to 1152 x 1536 (1.92, bars of
+// 115), the block at (60, 60) shows at (230, 115) and its right edge, unit
+// 80, at pixel 268.
+TEST(sdl_platform, a_grown_window_shows_its_old_pictures_stretched_then_the_new_ones) {
+    const auto assets = make_test_assets("skyzupo_sdl_grown");
+    auto p = open_window(assets);
+    ASSERT_TRUE(p);
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(p->renderer(), &info), 0);
+    ASSERT_STREQ(info.name, "software");
+    sprite_table table{sdl_sprites};
+    world w{table, services{}, nullptr, nullptr, rng(1)};
+    world_host(w).set_canvas_backend(p->canvas());
+    std::string error;
+    ASSERT_TRUE(p->load_images(table, error)) << error;
+    w.create<block>(60, 60);
+    input_state in;
+    world_host(w).advance();
+    p->present();
+
+    SDL_SetWindowSize(SDL_RenderGetWindow(p->renderer()), 1152, 1536);
+    ASSERT_TRUE(p->pump_events(in));
+    world_host(w).advance();
+    EXPECT_EQ(p->layout().pixel_width, 576) << "composed at the pictures' scale";
+    EXPECT_EQ(p->layout().pixel_height, 768);
+    EXPECT_TRUE(near(pixel_at(*p, 230, 115), {255, 0, 0})) << show(pixel_at(*p, 230, 115));
+    EXPECT_TRUE(near(pixel_at(*p, 264, 115), {255, 0, 0})) << show(pixel_at(*p, 264, 115));
+    EXPECT_EQ(pixel_at(*p, 274, 115), black);
+    EXPECT_EQ(pixel_at(*p, 100, 700), black);
+    // Read between frames, the play area's points are where they were drawn.
+    EXPECT_TRUE(near(p->canvas().pixel(60, 60), {255, 0, 0}));
+    EXPECT_EQ(p->canvas().pixel(90, 60), black);
+    p->present();
+
+    int frames = 0;
+    for (; frames < 400 && p->layout().pixel_width != 1152; ++frames) {
+        SDL_Delay(2);
+        ASSERT_TRUE(p->pump_events(in));
+        world_host(w).advance();
+        p->present();
+    }
+    ASSERT_EQ(p->layout().pixel_width, 1152) << "still stretched after " << frames;
+
+    auto off = open_offscreen(1152, 1536, assets);
+    ASSERT_TRUE(off);
+    world same{table, services{}, nullptr, nullptr, rng(1)};
+    world_host(same).set_canvas_backend(off->canvas());
+    ASSERT_TRUE(off->load_images(table, error)) << error;
+    same.create<block>(60, 60);
+    world_host(same).advance();
+    EXPECT_TRUE(frame_pixels(*p, 1152, 1536) == frame_pixels(*off, 1152, 1536))
+        << "the settled window's frame differs from the offscreen one";
+}
+
+// A landscape offscreen frame that the split screen turns (0.6 a unit, then
+// 1.0) asks for its pictures at the new scale while they are still at the
+// old one, as a grown window does; headless frames are still drawn straight
+// on the offscreen surface at its own size.
+TEST(sdl_platform, an_offscreen_frame_turned_for_the_split_screen_is_drawn_at_its_size) {
+    const auto assets = make_test_assets("skyzupo_sdl_turned");
+    auto p = open_offscreen(800, 480, assets);
+    ASSERT_TRUE(p);
+    sprite_table table{sdl_sprites};
+    std::string error;
+    ASSERT_TRUE(p->load_images(table, error)) << error;
+    canvas_backend& c = p->canvas();
+    image_op op;
+    op.sprite = &sdl_sprites[0];
+    op.x = op.y = 60;
+    view v;
+    v.visible = true;
+    for (int frame = 0; frame < 3; ++frame) {
+        c.begin_frame();
+        EXPECT_EQ(p->layout().pixel_width, 800) << "frame " << frame;
+        EXPECT_EQ(p->layout().pixel_height, 480) << "frame " << frame;
+        c.begin_view(0, v, true);
+        c.image(op);
+        c.end_frame();
+    }
+    EXPECT_TRUE(p->layout().turned);
+}
+
 // A click or a touch on the sound switch (play area 240, 425 on the title)
 // lands on it however the window got its size: as opened (fitted to the
 // desktop, the dummy driver's 1024 x 768), dragged to a landscape shape,
