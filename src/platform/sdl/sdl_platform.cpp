@@ -259,8 +259,10 @@ bool sdl_platform::pump_events(input_state& in) {
                 // cleared here, as the event wakes the game between frames,
                 // that waits for the display no longer holds up the frame.
                 if (window_ && is_software(renderer_.get()))
-                    if (SDL_Surface* s = SDL_GetWindowSurface(window_.get()))
+                    if (SDL_Surface* s = SDL_GetWindowSurface(window_.get())) {
                         SDL_FillRect(s, nullptr, 0);
+                        surface_blank_ = true;
+                    }
                 update_geometry();
                 break;
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -268,8 +270,9 @@ bool sdl_platform::pump_events(input_state& in) {
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
                 // Until a frame is drawn there is nothing to show again (the
-                // first frame comes straight after the window appears).
-                if (presented_) present();
+                // first frame comes straight after the window appears), nor
+                // after a resize cleared the surface: that would flash black.
+                if (presented_ && !surface_blank_) present();
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 input_.release_all(in);
@@ -310,6 +313,7 @@ void sdl_platform::wait_events(int ms) {
 
 void sdl_platform::present() {
     presented_ = true;
+    surface_blank_ = false;
     if (!window_) {
         // Offscreen the picture is already in place once the queue is drawn.
         SDL_RenderFlush(renderer_.get());

@@ -104,7 +104,8 @@ class sdl_platform final : public window_host {
     input_mapper input_;
     sdl_pads pads_;
     bool paused_ = false;
-    bool presented_ = false; // a frame has been shown
+    bool presented_ = false;     // a frame has been shown
+    bool surface_blank_ = false; // a resize cleared the window since the last frame
 };
 
 } // namespace sky

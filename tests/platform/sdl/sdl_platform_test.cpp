@@ -2,6 +2,7 @@
 // events it keeps for itself, pausing, closing, and the errors it gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -196,6 +197,67 @@ TEST(sdl_platform, a_grown_window_shows_its_old_pictures_stretched_then_the_new_
     world_host(same).advance();
     EXPECT_TRUE(frame_pixels(*p, 1152, 1536) == frame_pixels(*off, 1152, 1536))
         << "the settled window's frame differs from the offscreen one";
+}
+
+// What the window showed, as the dummy driver saves it: whether each shown
+// picture had anything but black in it.
+std::vector<bool> shown_pictures(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& f : std::filesystem::directory_iterator(folder))
+        if (f.path().extension() == ".bmp") files.push_back(f.path());
+    std::sort(files.begin(), files.end());
+    std::vector<bool> lit;
+    for (const auto& f : files) {
+        SDL_Surface* s = SDL_LoadBMP(f.c_str());
+        EXPECT_TRUE(s) << SDL_GetError();
+        if (!s) continue;
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        bool any = false;
+        const auto* px = static_cast<const Uint32*>(rgb->pixels);
+        for (int i = 0; i < rgb->w * rgb->h && !any; ++i)
+            any = (px[i] & 0xffffff) != 0;
+        lit.push_back(any);
+        SDL_FreeSurface(rgb);
+        SDL_FreeSurface(s);
+    }
+    return lit;
+}
+
+// A resize clears the window's surface between frames; the window asking to
+// be shown again before the next frame must not get that blank surface (a
+// black flash each time a player drags the window's edge).
+TEST(sdl_platform, a_window_shown_again_after_a_resize_does_not_flash_black) {
+    const auto assets = make_test_assets("skyzupo_sdl_flash");
+    const auto shots = assets / "shown";
+    std::filesystem::create_directories(shots);
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(shots); // where the dummy driver saves
+    {
+        scoped_env save("SDL_VIDEO_DUMMY_SAVE_FRAMES", "1");
+        auto p = open_window(assets);
+        ASSERT_TRUE(p);
+        sprite_table table{sdl_sprites};
+        world w{table, services{}, nullptr, nullptr, rng(1)};
+        world_host(w).set_canvas_backend(p->canvas());
+        std::string error;
+        ASSERT_TRUE(p->load_images(table, error)) << error;
+        w.create<block>(60, 60);
+        input_state in;
+        world_host(w).advance();
+        p->present();
+        for (auto size : {std::pair{900, 1200}, std::pair{600, 800}}) {
+            SDL_SetWindowSize(SDL_RenderGetWindow(p->renderer()), size.first, size.second);
+            push(window_event(SDL_WINDOWEVENT_EXPOSED));
+            ASSERT_TRUE(p->pump_events(in));
+            world_host(w).advance();
+            p->present();
+        }
+    }
+    std::filesystem::current_path(before);
+    const auto lit = shown_pictures(shots);
+    ASSERT_GE(lit.size(), 3u) << "the dummy driver saved no pictures";
+    for (std::size_t i = 0; i < lit.size(); ++i)
+        EXPECT_TRUE(lit[i]) << "picture " << i << " of " << lit.size() << " was all black";
 }
 
 // A landscape offscreen frame that the split screen turns (0.6 a unit, then
