@@ -94,7 +94,8 @@ if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
     frames_every_33_ms a_hidden_page_pauses_without_a_burst frames_match_the_desktop
     a_frame_waits_for_its_images padlocks_burst_from_the_drawing records_survive_a_reload
     a_full_store_keeps_playing starts_offline_after_the_first_load
-    changed_parts_match_whole_frames rasters_stay_in_budget_and_follow_resizes)
+    changed_parts_match_whole_frames rasters_stay_in_budget_and_follow_resizes
+    play_images_are_warm_before_the_first_tap)
   browser_cases(web.browser two_player_test.mjs 120 two_players_match_the_desktop_upright
     two_players_match_the_desktop_turned leaving_at_the_panel_keeps_the_game)
   browser_cases(web.controller controller_test.mjs 120 a_controller_plays_the_page_as_taps_do

@@ -5,7 +5,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { browseWith, fail, load, phone, puppeteerFrom, runCase, sampleFrames } from './chromium.mjs';
+import { browseWith, fail, load, phone, puppeteerFrom, runCase, sampleFrames, tapUnits } from './chromium.mjs';
 
 const site = process.env.SKYZUPO_SITE;
 const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM);
@@ -471,6 +471,46 @@ const cases = {
       if (r.undrawn.length) fail(`made again after the resizes and never drawn: ${r.undrawn.join(' ')}`);
       const after = await live();
       if (after > 40) fail(`after the resizes the rasters hold ${after.toFixed(1)} MiB`);
+      noProblems(page);
+    });
+  },
+
+  // While the title shows, idle moments make the rasters a game draws first
+  // (backdrop, floor, flyer, walls, the end panel), so play starts and meets
+  // its first wall without making one. The title's first backdrop, wholly
+  // under its second, lets go of its pixels, and a drawing with nothing in
+  // it (the walls' hit boxes) is never rasterised at all.
+  async play_images_are_warm_before_the_first_tap() {
+    await browse(async (browser, server) => {
+      const page = await open(browser, server.url + '/index.html');
+      await page.waitForFunction('window.skyArtDone === true', { timeout: 15000 });
+      await new Promise((r) => setTimeout(r, 3000));
+      const state = () => page.evaluate(() => ({
+        made: SKY.names.length,
+        names: SKY.names.slice(),
+        live: Object.fromEntries(SKY.rasters.map((c, i) => [SKY.names[i], c ? c.width * c.height : 0])),
+        walls: Module.ccall('sky_web_count', 'number', ['string'], ['cano']),
+      }));
+      const title = await state();
+      if (!(title.live.bg0 <= 1)) fail(`the hidden backdrop holds ${title.live.bg0} pixels`);
+      for (const name of ['bg1', 'piso', 'zupoanim', 'cano', 'fimdejogo'])
+        if (!title.live[name]) fail(`${name} is not warm on the title`);
+      await tapUnits(page, 240, 700);
+      let walls = 0;
+      for (let i = 0; i < 12 && !walls; i++) {
+        await new Promise((r) => setTimeout(r, 350));
+        await tapUnits(page, 240, 300);
+        walls = (await state()).walls;
+      }
+      await new Promise((r) => setTimeout(r, 300));
+      const played = await state();
+      if (!walls) fail('no wall came in 4 s of play');
+      const made = played.names.slice(title.made);
+      console.log(`made in play: ${made.join(' ') || 'nothing'}`);
+      const big = made.filter((n) => played.live[n] > 250000 || ['bg1', 'piso', 'cano'].includes(n));
+      if (big.length) fail(`play made ${big.join(' ')}`);
+      const blank = played.names.filter((n) => /^(bcolisao\d|bomb|bigzupo)$/.test(n));
+      if (blank.length) fail(`rasterised with nothing in them: ${blank.join(' ')}`);
       noProblems(page);
     });
   },

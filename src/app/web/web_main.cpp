@@ -30,6 +30,18 @@ struct page_game {
     std::int64_t left_at = -2; // the frame of the last save on leaving
 };
 
+// What a game draws in its first seconds and at its end, by first use,
+// warmed first while the title shows: made at its first draw instead, each
+// would be a long frame on a slow phone. The flyer's colours come after the
+// rest. A name missing here is only warmed later.
+// clang-format off
+constexpr std::string_view play_images[] = {
+    "bg1", "piso", "zupoanim", "olhinho", "particle2", "record", "direitos_d", "cano",
+    "particle1", "spark", "rachadurap1", "rachadura", "rachaduraauxp1", "fimdejogo", "gameoverc",
+    "zupoanim_pele", "zupoanim_peleblue", "zupoanim_pelered", "zupoanim_pelegreen",
+    "zupoanim_peleyellow", "tb", "tb_blue", "tb_red", "tb_green", "tb_yellow"};
+// clang-format on
+
 // The page's one game, reached from the page's calls.
 page_game* the_game = nullptr;
 
@@ -112,6 +124,7 @@ EMSCRIPTEN_KEEPALIVE int sky_web_start(double seed) {
         end(*g, 1);
         return 1;
     }
+    g->host.warm_images_first(play_images);
     sky::world_host(w).boot();
     // Another tab's save: the title takes in its records (events come between frames).
     g->host.on_stored_elsewhere = [g] {

@@ -199,6 +199,14 @@ mergeInto(LibraryManager.library, {
     return a && a.image ? 1 : 0;
   },
 
+  // Whether the image's drawing has nothing in it (a hit box's stand-in):
+  // such a raster would only take memory and a blend of empty pixels.
+  sky_image_blank: function (name) {
+    var text = (window.skyArtText || {})[UTF8ToString(name)];
+    return typeof text === 'string' &&
+      !/<(path|rect|circle|ellipse|line|polyline|polygon|text|image|use)[\s/>]/.test(text) ? 1 : 0;
+  },
+
   sky_image_raster__deps: ['$SKY'],
   sky_image_raster: function (name, w, h) {
     name = UTF8ToString(name);
@@ -219,6 +227,48 @@ mergeInto(LibraryManager.library, {
     SKY.rasters[id] = null;
     SKY.unfilled.delete(id);
     SKY.untint(id);
+  },
+
+  // A raster whose every drawing lies under opaque pictures lets go of its
+  // pixels and keeps its id, standing in as one transparent pixel; once a
+  // drawing of it shows again it is filled anew, before the frame is drawn.
+  sky_image_empty__deps: ['$SKY', '$SKYFRAME'],
+  sky_image_empty: function (id) {
+    var c = SKY.rasters[id];
+    if (!c) return;
+    SKY.untint(id);
+    SKY.unfilled.delete(id);
+    SKY.release(c);
+    var e = document.createElement('canvas');
+    e.width = e.height = 1;
+    SKY.rasters[id] = e;
+    SKYFRAME.opaque[id] = null; // hides nothing now
+  },
+
+  sky_image_fill__deps: ['$SKY', '$SKYFRAME'],
+  sky_image_fill: function (id, w, h) {
+    var a = (window.skyArt || {})[SKY.names[id]];
+    if (!a || !SKY.rasters[id]) return;
+    var c = document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    if (a.image) c.getContext('2d').drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, w, h);
+    else SKY.unfilled.set(id, a);
+    SKY.rasters[id] = c;
+    SKYFRAME.opaque[id] = undefined; // looked at again
+  },
+
+  // The last drawing kept this frame: its index (-1 if none), and in `out`
+  // its box and the box it hides (NaN when it hides nothing).
+  sky_frame_last__deps: ['$SKYFRAME'],
+  sky_frame_last: function (out) {
+    var ops = SKYFRAME.ops, o = ops[ops.length - 1], p = out >> 3;
+    if (!o) return -1;
+    for (var i = 0; i < 4; i++) {
+      HEAPF64[p + i] = o.box[i];
+      HEAPF64[p + 4 + i] = o.cover ? o.cover[i] : NaN;
+    }
+    return ops.length - 1;
   },
 
   sky_draw_image__deps: ['$SKY', '$SKYFRAME'],
