@@ -475,14 +475,23 @@ const cases = {
     });
   },
 
-  // While the title shows, idle moments make the rasters a game draws first
-  // (backdrop, floor, flyer, walls, the end panel), so play starts and meets
-  // its first wall without making one. The title's first backdrop, wholly
-  // under its second, lets go of its pixels, and a drawing with nothing in
-  // it (the walls' hit boxes) is never rasterised at all.
+  // While the title shows, quiet animation frames make the rasters a game
+  // draws first (backdrop, floor, flyer, walls, the end panel), so play
+  // starts and meets its first wall without making one. They also look at
+  // whether the title's second backdrop is opaque, even on a phone with no
+  // idle time (none here): the first, wholly under it, then lets go of its
+  // pixels. A drawing with nothing in it (the walls' hit boxes) is never
+  // rasterised. When the title comes back, no raster is let go of and
+  // made again within one frame.
   async play_images_are_warm_before_the_first_tap() {
     await browse(async (browser, server) => {
-      const page = await open(browser, server.url + '/index.html');
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument(() => { window.requestIdleCallback = () => 0; });
+      await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+      const problems = [];
+      page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+      page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+      await load(page, server.url + '/index.html');
       await page.waitForFunction('window.skyArtDone === true', { timeout: 15000 });
       await new Promise((r) => setTimeout(r, 3000));
       const state = () => page.evaluate(() => ({
@@ -490,11 +499,25 @@ const cases = {
         names: SKY.names.slice(),
         live: Object.fromEntries(SKY.rasters.map((c, i) => [SKY.names[i], c ? c.width * c.height : 0])),
         walls: Module.ccall('sky_web_count', 'number', ['string'], ['cano']),
+        title: Module.ccall('sky_web_count', 'number', ['string'], ['fundo']),
       }));
       const title = await state();
       if (!(title.live.bg0 <= 1)) fail(`the hidden backdrop holds ${title.live.bg0} pixels`);
       for (const name of ['bg1', 'piso', 'zupoanim', 'cano', 'fimdejogo'])
         if (!title.live[name]) fail(`${name} is not warm on the title`);
+      // Each raster let go of and each made, by the frame.
+      await page.evaluate(() => {
+        window.skyChurn = [];
+        const untint = SKY.untint, push = SKY.names.push;
+        SKY.untint = function (id) {
+          if (SKY.rasters[id] === null) window.skyChurn.push(['gone', Module._sky_web_frames(), SKY.names[id]]);
+          return untint.apply(this, arguments);
+        };
+        SKY.names.push = function (name) {
+          window.skyChurn.push(['made', Module._sky_web_frames(), name]);
+          return push.apply(this, arguments);
+        };
+      });
       await tapUnits(page, 240, 700);
       let walls = 0;
       for (let i = 0; i < 12 && !walls; i++) {
@@ -511,7 +534,21 @@ const cases = {
       if (big.length) fail(`play made ${big.join(' ')}`);
       const blank = played.names.filter((n) => /^(bcolisao\d|bomb|bigzupo)$/.test(n));
       if (blank.length) fail(`rasterised with nothing in them: ${blank.join(' ')}`);
-      noProblems(page);
+      // The flyer falls; taps on the panel bring the title back.
+      let back = false;
+      for (let i = 0; i < 40 && !back; i++) {
+        await new Promise((r) => setTimeout(r, 400));
+        if (i > 6) await tapUnits(page, 240, 300);
+        back = (await state()).title > 0;
+      }
+      if (!back) fail('the title did not come back');
+      await new Promise((r) => setTimeout(r, 500));
+      const churn = await page.evaluate(() => window.skyChurn);
+      const again = churn.filter(([what, f, name], i) => what === 'made' &&
+        churn.slice(0, i).some(([w, g, n]) => w === 'gone' && g === f && n === name));
+      console.log(`${churn.filter((c) => c[0] === 'gone').length} rasters let go of after the tap`);
+      if (again.length) fail(`let go of and made again in one frame: ${again.map((c) => c[2] + '@' + c[1]).join(' ')}`);
+      if (problems.length) fail(problems.join('\n'));
     });
   },
 };

@@ -61,9 +61,11 @@ EM_BOOL on_animation_frame(double, void* data) {
     const double start = emscripten_get_now();
     const sky::turn_result t = g->loop->turn();
     if (t.state != sky::turn_state::done) {
-        // A quiet animation frame (no game frame due) makes an image ready
-        // ahead of its first draw.
-        if (emscripten_get_now() - start < 2 && !g->host.warm_sounds()) g->host.warm_images();
+        // A quiet animation frame (no game frame due) looks at whether a
+        // picture over another is opaque (what it hides then takes no
+        // room), or makes a sound or an image ready ahead of its first use.
+        if (emscripten_get_now() - start < 2 && !g->host.look_at_images() && !g->host.warm_sounds())
+            g->host.warm_images();
         return EM_TRUE;
     }
     end(*g, t.status);

@@ -258,6 +258,19 @@ mergeInto(LibraryManager.library, {
     SKYFRAME.opaque[id] = undefined; // looked at again
   },
 
+  // Looks at the next rows of a raster waiting to be known opaque or not,
+  // now: a slow phone drawing its frames may have no idle time for it.
+  sky_image_look__deps: ['$SKYFRAME'],
+  sky_image_look: function (id) {
+    var checks = SKYFRAME.checks;
+    for (var i = 0; i < checks.length; i++) {
+      if (checks[i].id !== id) continue;
+      if (SKYFRAME.rows(checks[i])) checks.splice(i, 1);
+      return 1;
+    }
+    return 0;
+  },
+
   // The last drawing kept this frame: its index (-1 if none), and in `out`
   // its box and the box it hides (NaN when it hides nothing).
   sky_frame_last__deps: ['$SKYFRAME'],

@@ -33,7 +33,6 @@ void web_canvas::release(raster& r) {
 
 void web_canvas::fill(raster& r) {
     const double start = emscripten_get_now();
-    make_room(bytes_of(r.width, r.height));
     sky_image_fill(r.id, r.width, r.height);
     bytes_ += bytes_of(r.width, r.height);
     r.emptied = false;
@@ -44,8 +43,9 @@ void web_canvas::keep(raster& r, int before) {
     double b[8];
     const int at = sky_frame_last(b);
     if (at < 0 || at == before) return; // wholly outside the clip: not kept
-    kept_.push_back({&r, at, {b[0], b[1], b[2], b[3]}});
-    if (!std::isnan(b[4])) covers_.push_back({at, {b[4], b[5], b[6], b[7]}});
+    const bool covers = !std::isnan(b[4]);
+    kept_.push_back({&r, at, {b[0], b[1], b[2], b[3]}, covers});
+    if (covers) covers_.push_back({at, {b[4], b[5], b[6], b[7]}});
 }
 
 bool web_canvas::hidden(const kept& k) const {
@@ -57,9 +57,30 @@ bool web_canvas::hidden(const kept& k) const {
     return false;
 }
 
+bool web_canvas::look_one() {
+    while (!look_at_.empty()) {
+        if (sky_image_look(look_at_.front())) return true;
+        look_at_.erase(look_at_.begin()); // known, or never to be known
+    }
+    return false;
+}
+
 void web_canvas::settle_hidden() {
     for (const kept& k : kept_)
         if (!hidden(k)) k.r->shown = frame_;
+    // A picture drawn over a large one shown: if it is opaque, the one
+    // under it goes, so it is looked at first.
+    for (const kept& over : kept_) {
+        if (over.covers || over.r->id < 0) continue;
+        for (const kept& under : kept_)
+            if (under.at < over.at && under.r != over.r && under.r->shown == frame_ &&
+                over.box[0] <= under.box[0] && over.box[1] <= under.box[1] &&
+                over.box[2] >= under.box[2] && over.box[3] >= under.box[3] &&
+                std::find(look_at_.begin(), look_at_.end(), over.r->id) == look_at_.end()) {
+                look_at_.push_back(over.r->id);
+                break;
+            }
+    }
     for (const kept& k : kept_) {
         raster& r = *k.r;
         if (r.settled == frame_) continue;
@@ -77,8 +98,8 @@ void web_canvas::settle_hidden() {
     covers_.clear();
 }
 
-void web_canvas::make_room(std::size_t more) {
-    while (bytes_ + more > raster_budget) {
+void web_canvas::keep_to_budget() {
+    while (bytes_ > raster_budget) {
         raster* oldest = nullptr;
         // Warmed and not drawn yet, it is for what comes next: it goes last.
         const auto age = [](const raster& r) {
@@ -95,7 +116,6 @@ void web_canvas::make_room(std::size_t more) {
 
 void web_canvas::make(raster& r, const std::string& name) {
     const double start = emscripten_get_now();
-    make_room(bytes_of(r.width, r.height));
     r.id = sky_image_raster(name.c_str(), r.width, r.height);
     if (r.id >= 0) bytes_ += bytes_of(r.width, r.height);
     r.let_go = false;
@@ -207,6 +227,10 @@ void web_canvas::begin_frame() {
 
 void web_canvas::end_frame() {
     settle_hidden();
+    // Only now, with the frame's own rasters known: let go of one during
+    // the frame and a later draw in it would make it again, and the images
+    // a screen that comes back draws would push each other out in turn.
+    keep_to_budget();
     sky_canvas_end();
 }
 

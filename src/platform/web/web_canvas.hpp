@@ -23,6 +23,9 @@ class web_canvas final : public canvas_backend {
     // one named. Each is rasterised when first drawn, or by warm_one();
     // one whose drawing is empty never is, nor drawn.
     bool preload(const sprite_table& sprites, std::string& error);
+    // Looks at more of a raster drawn over a large one, whose pixels
+    // would go if it were known to be opaque; false when none waits.
+    bool look_one();
     // The images warm_one() takes first, in this order (after preload();
     // names not in the table are passed over): what the next screen draws.
     void warm_first(std::span<const std::string_view> names);
@@ -72,6 +75,7 @@ class web_canvas final : public canvas_backend {
         raster* r;
         int at;
         double box[4];
+        bool covers; // hides what lies under it
     };
     struct cover {
         int at;
@@ -80,8 +84,9 @@ class web_canvas final : public canvas_backend {
     raster* get(const sprite_info& sprite, double scale);
     void make(raster& r, const std::string& name);
     void release(raster& r);
-    // Frees rasters drawn longest ago (never this frame's) until `more` fit.
-    void make_room(std::size_t more);
+    // Frees rasters drawn longest ago (never this frame's) until the rest
+    // fit the budget. Called as a frame ends: the budget holds between frames.
+    void keep_to_budget();
     // Notes where the drawing just kept of `r` lies and what it hides.
     void keep(raster& r, int before);
     bool hidden(const kept& k) const;
@@ -106,7 +111,8 @@ class web_canvas final : public canvas_backend {
     std::unordered_map<std::string, raster> rasters_;
     std::vector<kept> kept_;
     std::vector<cover> covers_;
-    web_enlarged enlarged_; // images drawn far above their raster's size
+    std::vector<int> look_at_; // rasters over large ones, not known opaque yet
+    web_enlarged enlarged_;    // images drawn far above their raster's size
     std::string error_;
 };
 
