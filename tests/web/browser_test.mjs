@@ -478,9 +478,9 @@ const cases = {
   // While the title shows, quiet animation frames make the rasters a game
   // draws first (backdrop, floor, flyer, walls, the end panel), so play
   // starts and meets its first wall without making one. They also look at
-  // whether the title's second backdrop is opaque, even on a phone with no
-  // idle time (none here): the first, wholly under it, then lets go of its
-  // pixels. A drawing with nothing in it (the walls' hit boxes) is never
+  // whether the title's second backdrop and play's are opaque, even on a
+  // phone with no idle time (none here): the title's first, wholly under
+  // its second, then lets go of its pixels. A drawing with nothing in it (the walls' hit boxes) is never
   // rasterised. When the title comes back, no raster is let go of and
   // made again within one frame.
   async play_images_are_warm_before_the_first_tap() {
@@ -505,6 +505,9 @@ const cases = {
       if (!(title.live.bg0 <= 1)) fail(`the hidden backdrop holds ${title.live.bg0} pixels`);
       for (const name of ['bg1', 'piso', 'zupoanim', 'cano', 'fimdejogo'])
         if (!title.live[name]) fail(`${name} is not warm on the title`);
+      // Play's backdrop is known to be opaque (and sealed) before it is drawn.
+      if (!(await page.evaluate(() => Array.isArray(SKYFRAME.opaque[SKY.names.lastIndexOf('bg1')]))))
+        fail('the play backdrop warmed on the title is not known to be opaque');
       // Each raster let go of and each made, by the frame.
       await page.evaluate(() => {
         window.skyChurn = [];

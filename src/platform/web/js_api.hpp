@@ -28,6 +28,8 @@ void sky_image_fill(int raster, int width, int height);
 // Looks at a few rows of the raster, if it waits to be known opaque or not;
 // 0 when it does not.
 int sky_image_look(int raster);
+// Puts the raster among those to be looked at, if it is not known yet.
+void sky_image_look_later(int raster);
 // The frame's last kept drawing: its index, or -1; its box and the box it
 // hides (NaN when none), x0 y0 x1 y1 each, in `boxes`.
 int sky_frame_last(double* boxes);

@@ -271,6 +271,12 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  sky_image_look_later__deps: ['$SKY', '$SKYFRAME'],
+  sky_image_look_later: function (id) {
+    var c = SKY.rasters[id];
+    if (c && c.width && !SKY.unfilled.has(id)) SKYFRAME.opaqueBox(id, c);
+  },
+
   // The last drawing kept this frame: its index (-1 if none), and in `out`
   // its box and the box it hides (NaN when it hides nothing).
   sky_frame_last__deps: ['$SKYFRAME'],

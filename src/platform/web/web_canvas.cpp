@@ -189,8 +189,19 @@ bool web_canvas::warm(const sprite_info& s, double scale) {
     if (bytes_ + bytes_of(w, h) > raster_budget) return false;
     // Warmed, it is let go of before any drawn one.
     const std::uint64_t drawn = made == rasters_.end() ? 0 : made->second.drawn;
-    get(s, scale);
+    raster* r = get(s, scale);
     rasters_[std::string(s.name)].drawn = drawn;
+    // A backdrop warmed for the next screen is looked at now, while this
+    // one shows: opaque, it is then copied, not blended, from its first
+    // frame, and the sealing is not one of that screen's long frames.
+    const screen_layout& l = xf_.layout();
+    if (r && !r->emptied &&
+        static_cast<double>(r->width) * r->height * 4 >=
+            static_cast<double>(l.pixel_width) * l.pixel_height) {
+        sky_image_look_later(r->id);
+        if (std::find(look_at_.begin(), look_at_.end(), r->id) == look_at_.end())
+            look_at_.push_back(r->id);
+    }
     return true;
 }
 
