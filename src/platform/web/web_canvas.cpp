@@ -187,7 +187,7 @@ bool web_canvas::warm(const sprite_info& s, double scale) {
     const int w = std::max(1, static_cast<int>(std::ceil(s.width * scale - 1e-9))) * frames;
     const int h = std::max(1, static_cast<int>(std::ceil(s.height * scale - 1e-9)));
     if (bytes_ + bytes_of(w, h) > raster_budget) return false;
-    // Warmed, it is let go of before any drawn one.
+    // Warmed, it keeps its last draw (none yet: it is let go of last).
     const std::uint64_t drawn = made == rasters_.end() ? 0 : made->second.drawn;
     raster* r = get(s, scale);
     rasters_[std::string(s.name)].drawn = drawn;

@@ -23,8 +23,9 @@ class web_canvas final : public canvas_backend {
     // one named. Each is rasterised when first drawn, or by warm_one();
     // one whose drawing is empty never is, nor drawn.
     bool preload(const sprite_table& sprites, std::string& error);
-    // Looks at more of a raster drawn over a large one, whose pixels
-    // would go if it were known to be opaque; false when none waits.
+    // Looks at more of a raster not known to be opaque yet that is drawn
+    // over a large one (whose pixels would go) or is a backdrop warmed for
+    // the next screen; false when none waits.
     bool look_one();
     // The images warm_one() takes first, in this order (after preload();
     // names not in the table are passed over): what the next screen draws.
@@ -36,9 +37,9 @@ class web_canvas final : public canvas_backend {
     // screen's, rarely has to wait for a raster. After a resize only what
     // is drawn is made again.
     bool warm_one();
-    // The rasters' pixels together, in bytes: past the budget, those drawn
-    // longest ago are let go of as new ones are made, and those warmed and
-    // never drawn after them.
+    // The rasters' pixels together, in bytes: past the budget as a frame
+    // ends, those drawn longest ago are let go of, and those warmed and
+    // never drawn after them; never one the frame drew.
     static constexpr std::size_t raster_budget = std::size_t{40} << 20;
     std::size_t raster_bytes() const { return bytes_; }
     const std::string& error() const { return error_; }
