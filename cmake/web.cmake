@@ -99,7 +99,7 @@ if(SKYZUPO_NATIVE AND SKYZUPO_NPM)
     a_frame_waits_for_its_images the_first_frame_waits_only_for_what_it_shows padlocks_burst_from_the_drawing records_survive_a_reload
     a_full_store_keeps_playing starts_offline_after_the_first_load
     changed_parts_match_whole_frames rasters_stay_in_budget_and_follow_resizes
-    blank_pictures_are_not_drawn)
+    blank_pictures_are_not_drawn play_images_are_warm_before_the_first_tap)
   browser_cases(web.browser enlarged_rasters_test.mjs 120 padlock_rasters_are_drawn_and_go_after_the_burst)
   browser_cases(web.browser two_player_test.mjs 120 two_players_match_the_desktop_upright
     two_players_match_the_desktop_turned leaving_at_the_panel_keeps_the_game)

@@ -5,7 +5,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { browseWith, fail, load, phone, puppeteerFrom, runCase, sampleFrames } from './chromium.mjs';
+import { browseWith, fail, load, phone, puppeteerFrom, runCase, sampleFrames, tapUnits } from './chromium.mjs';
 
 const site = process.env.SKYZUPO_SITE;
 const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM);
@@ -480,54 +480,54 @@ const cases = {
   },
 
   // An image that draws nothing (a wall's body is there to collide) is
-  // never drawn: only images wholly clear are left out. And those the page
-  // found opaque, which hide what is under them, are wholly opaque.
+  // never rasterised nor drawn: only images wholly clear are left out. And
+  // those the page found opaque, which hide what is under them, are wholly
+  // opaque.
   async blank_pictures_are_not_drawn() {
     await browse(async (browser, server) => {
       const page = await open(browser, server.url + '/index.html?seed=5');
       const script = [[60, 'down', 240, 700], [64, 'up'], [80, 'down', 240, 300], [81, 'up']];
       await play(page, script, 115);
       if ((await count(page, 'bcolisao1')) === 0) fail('no wall body by frame 115');
-      await page.waitForFunction(() => !SKYFRAME.checks.length, { timeout: 20000 });
+      await page.waitForFunction(() => window.skyArtDone && !SKYFRAME.checks.length, { timeout: 20000 });
       await step(page, 6);
       const r = await page.evaluate(() => {
         const wrong = [], blank = [], opaque = [];
-        // What the image itself gives at the raster's size.
-        const drawn = (id) => {
-          const c = SKY.rasters[id], a = skyArt[SKY.names[id]];
+        // What the image itself gives at its own size.
+        const drawn = (a) => {
           const k = document.createElement('canvas');
-          k.width = c.width;
-          k.height = c.height;
+          k.width = Math.ceil(a.width);
+          k.height = Math.ceil(a.height);
           const kc = k.getContext('2d', { willReadFrequently: true });
-          kc.drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, c.width, c.height);
-          return kc.getImageData(0, 0, c.width, c.height).data;
+          kc.drawImage(a.image, a.x, a.y, a.width, a.height, 0, 0, k.width, k.height);
+          return kc.getImageData(0, 0, k.width, k.height).data;
         };
         const alphas = (d, v) => {
           let n = 0;
           for (let i = 3; i < d.length; i += 4) n += d[i] === v;
           return n;
         };
+        Object.keys(skyArt).forEach((name) => {
+          if (!skyArt[name].blank) return;
+          blank.push(name);
+          const d = drawn(skyArt[name]), clear = alphas(d, 0);
+          if (clear !== d.length / 4) wrong.push(`${name} is left out with ${d.length / 4 - clear} pixels showing`);
+        });
         SKYFRAME.looks.forEach((look, id) => {
           const c = SKY.rasters[id], name = SKY.names[id];
           if (!look || !c || !c.width) return;
-          if (look === SKYFRAME.BLANK) {
-            blank.push(name);
-            const d = drawn(id), clear = alphas(d, 0);
-            if (clear !== d.length / 4) wrong.push(`${name} is left out with ${d.length / 4 - clear} pixels showing`);
-          } else {
-            opaque.push(name);
-            const d = SKYFRAME.read(c, 0, 0, c.width, c.height).data, solid = alphas(d, 255);
-            if (solid !== d.length / 4) wrong.push(`${name} hides what is under it with ${d.length / 4 - solid} pixels not opaque`);
-          }
+          opaque.push(name);
+          const d = SKYFRAME.read(c, 0, 0, c.width, c.height).data, solid = alphas(d, 255);
+          if (solid !== d.length / 4) wrong.push(`${name} hides what is under it with ${d.length / 4 - solid} pixels not opaque`);
         });
+        const made = SKY.names.filter((n) => skyArt[n].blank);
         const ids = SKYFRAME.last.map((o) => /\|i,(\d+),/.exec(o.key)).filter((m) => m).map((m) => Number(m[1]));
-        const blankDrawn = ids.filter((id) => SKYFRAME.looks[id] === SKYFRAME.BLANK).map((id) => SKY.names[id]);
-        return { wrong, blank, opaque, blankDrawn, images: ids.length };
+        return { wrong, blank, opaque, made, images: ids.length };
       });
       console.log(`left out: ${r.blank.join(' ')}; opaque: ${r.opaque.join(' ')}; ${r.images} images drawn`);
       if (r.wrong.length) fail(r.wrong.join('\n'));
       if (!r.blank.includes('bcolisao1')) fail(`a wall's body is drawn (left out: ${r.blank.join(' ')})`);
-      if (r.blankDrawn.length) fail(`blank images still drawn: ${r.blankDrawn.join(' ')}`);
+      if (r.made.length) fail(`blank images rasterised: ${r.made.join(' ')}`);
       noProblems(page);
     });
   },
@@ -573,6 +573,86 @@ const cases = {
       const after = await live();
       if (after > 40) fail(`after the resizes the rasters hold ${after.toFixed(1)} MiB`);
       noProblems(page);
+    });
+  },
+
+  // While the title shows, quiet animation frames make the rasters a game
+  // draws first (backdrop, floor, flyer, walls, the end panel), so play
+  // starts and meets its first wall without making one. They also look at
+  // whether the title's second backdrop and play's are opaque, even on a
+  // phone with no idle time (none here): the title's first, wholly under
+  // its second, then lets go of its pixels. A drawing with nothing in it (the walls' hit boxes) is never
+  // rasterised. When the title comes back, no raster is let go of and
+  // made again within one frame.
+  async play_images_are_warm_before_the_first_tap() {
+    await browse(async (browser, server) => {
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument(() => { window.requestIdleCallback = () => 0; });
+      await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+      const problems = [];
+      page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+      page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+      await load(page, server.url + '/index.html');
+      await page.waitForFunction('window.skyArtDone === true', { timeout: 15000 });
+      await new Promise((r) => setTimeout(r, 3000));
+      const state = () => page.evaluate(() => ({
+        made: SKY.names.length,
+        names: SKY.names.slice(),
+        live: Object.fromEntries(SKY.rasters.map((c, i) => [SKY.names[i], c ? c.width * c.height : 0])),
+        walls: Module.ccall('sky_web_count', 'number', ['string'], ['cano']),
+        title: Module.ccall('sky_web_count', 'number', ['string'], ['fundo']),
+      }));
+      const title = await state();
+      if (!(title.live.bg0 <= 1)) fail(`the hidden backdrop holds ${title.live.bg0} pixels`);
+      for (const name of ['bg1', 'piso', 'zupoanim', 'cano', 'fimdejogo'])
+        if (!title.live[name]) fail(`${name} is not warm on the title`);
+      // Play's backdrop is known to be opaque (and sealed) before it is drawn.
+      if (!(await page.evaluate(() => Array.isArray(SKYFRAME.looks[SKY.names.lastIndexOf('bg1')]))))
+        fail('the play backdrop warmed on the title is not known to be opaque');
+      // Each raster let go of and each made, by the frame.
+      await page.evaluate(() => {
+        window.skyChurn = [];
+        const untint = SKY.untint, push = SKY.names.push;
+        SKY.untint = function (id) {
+          if (SKY.rasters[id] === null) window.skyChurn.push(['gone', Module._sky_web_frames(), SKY.names[id]]);
+          return untint.apply(this, arguments);
+        };
+        SKY.names.push = function (name) {
+          window.skyChurn.push(['made', Module._sky_web_frames(), name]);
+          return push.apply(this, arguments);
+        };
+      });
+      await tapUnits(page, 240, 700);
+      let walls = 0;
+      for (let i = 0; i < 12 && !walls; i++) {
+        await new Promise((r) => setTimeout(r, 350));
+        await tapUnits(page, 240, 300);
+        walls = (await state()).walls;
+      }
+      await new Promise((r) => setTimeout(r, 300));
+      const played = await state();
+      if (!walls) fail('no wall came in 4 s of play');
+      const made = played.names.slice(title.made);
+      console.log(`made in play: ${made.join(' ') || 'nothing'}`);
+      const big = made.filter((n) => played.live[n] > 250000 || ['bg1', 'piso', 'cano'].includes(n));
+      if (big.length) fail(`play made ${big.join(' ')}`);
+      const blank = played.names.filter((n) => /^(bcolisao\d|bomb|bigzupo)$/.test(n));
+      if (blank.length) fail(`rasterised with nothing in them: ${blank.join(' ')}`);
+      // The flyer falls; taps on the panel bring the title back.
+      let back = false;
+      for (let i = 0; i < 40 && !back; i++) {
+        await new Promise((r) => setTimeout(r, 400));
+        if (i > 6) await tapUnits(page, 240, 300);
+        back = (await state()).title > 0;
+      }
+      if (!back) fail('the title did not come back');
+      await new Promise((r) => setTimeout(r, 500));
+      const churn = await page.evaluate(() => window.skyChurn);
+      const again = churn.filter(([what, f, name], i) => what === 'made' &&
+        churn.slice(0, i).some(([w, g, n]) => w === 'gone' && g === f && n === name));
+      console.log(`${churn.filter((c) => c[0] === 'gone').length} rasters let go of after the tap`);
+      if (again.length) fail(`let go of and made again in one frame: ${again.map((c) => c[2] + '@' + c[1]).join(' ')}`);
+      if (problems.length) fail(problems.join('\n'));
     });
   },
 };

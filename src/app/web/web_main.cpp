@@ -30,6 +30,18 @@ struct page_game {
     std::int64_t left_at = -2; // the frame of the last save on leaving
 };
 
+// What a game draws in its first seconds and at its end, by first use,
+// warmed first while the title shows: made at its first draw instead, each
+// would be a long frame on a slow phone. The flyer's colours come after the
+// rest. A name missing here is only warmed later.
+// clang-format off
+constexpr std::string_view play_images[] = {
+    "bg1", "piso", "zupoanim", "olhinho", "particle2", "record", "direitos_d", "cano",
+    "particle1", "spark", "rachadurap1", "rachadura", "rachaduraauxp1", "fimdejogo", "gameoverc",
+    "zupoanim_pele", "zupoanim_peleblue", "zupoanim_pelered", "zupoanim_pelegreen",
+    "zupoanim_peleyellow", "tb", "tb_blue", "tb_red", "tb_green", "tb_yellow"};
+// clang-format on
+
 // The page's one game, reached from the page's calls.
 page_game* the_game = nullptr;
 
@@ -49,9 +61,11 @@ EM_BOOL on_animation_frame(double, void* data) {
     const double start = emscripten_get_now();
     const sky::turn_result t = g->loop->turn();
     if (t.state != sky::turn_state::done) {
-        // A quiet animation frame (no game frame due) makes an image ready
-        // ahead of its first draw.
-        if (emscripten_get_now() - start < 2 && !g->host.warm_sounds()) g->host.warm_images();
+        // A quiet animation frame (no game frame due) looks at whether a
+        // picture over another is opaque (what it hides then takes no
+        // room), or makes a sound or an image ready ahead of its first use.
+        if (emscripten_get_now() - start < 2 && !g->host.look_at_images() && !g->host.warm_sounds())
+            g->host.warm_images();
         return EM_TRUE;
     }
     end(*g, t.status);
@@ -112,6 +126,7 @@ EMSCRIPTEN_KEEPALIVE int sky_web_start(double seed) {
         end(*g, 1);
         return 1;
     }
+    g->host.warm_images_first(play_images);
     sky::world_host(w).boot();
     // Another tab's save: the title takes in its records (events come between frames).
     g->host.on_stored_elsewhere = [g] {

@@ -15,10 +15,24 @@ void sky_canvas_clip(double x, double y, double width, double height);
 // Whether the page has the named image, and whether it has read it yet.
 int sky_image_exists(const char* name);
 int sky_image_ready(const char* name);
+// Whether the named image draws nothing at all.
+int sky_image_blank(const char* name);
 // A raster of the named image at this size; -1 when the page has no such image.
 // One made before its image is read is drawn when it is.
 int sky_image_raster(const char* name, int width, int height);
 void sky_image_free(int raster);
+// Lets go of a raster's pixels, keeping its id (it then draws nothing), and
+// makes them again at this size.
+void sky_image_empty(int raster);
+void sky_image_fill(int raster, int width, int height);
+// Looks at a few rows of the raster, if it waits to be known opaque or not;
+// 0 when it does not.
+int sky_image_look(int raster);
+// Puts the raster among those to be looked at, if it is not known yet.
+void sky_image_look_later(int raster);
+// The frame's last kept drawing: its index, or -1; its box and the box it
+// hides (NaN when none), x0 y0 x1 y1 each, in `boxes`.
+int sky_frame_last(double* boxes);
 void sky_draw_image(int raster, int sx, int sy, int sw, int sh, double left, double top,
                     double width, double height, double centre_x, double centre_y, double angle,
                     int flip_x, int flip_y, int r, int g, int b, int alpha);

@@ -139,7 +139,7 @@ mergeInto(LibraryManager.library, {
       return t;
     },
     // Whether an image's drawing is nothing but empty groups (the build
-    // says): it draws no pixel, and its raster is never filled nor drawn.
+    // says): it draws no pixel, and the game neither rasterises nor draws it.
     blank: function (name) {
       var a = (window.skyArt || {})[name];
       return !!(a && a.blank);
@@ -219,6 +219,13 @@ mergeInto(LibraryManager.library, {
     return a && a.image ? 1 : 0;
   },
 
+  // Whether the image's drawing has nothing in it (a hit box's stand-in):
+  // such a raster would only take memory and a blend of empty pixels.
+  sky_image_blank__deps: ['$SKY'],
+  sky_image_blank: function (name) {
+    return SKY.blank(UTF8ToString(name)) ? 1 : 0;
+  },
+
   sky_image_raster__deps: ['$SKY', '$SKYFRAME'],
   sky_image_raster: function (name, w, h) {
     name = UTF8ToString(name);
@@ -230,8 +237,7 @@ mergeInto(LibraryManager.library, {
     SKY.rasters.push(c);
     SKY.names.push(name);
     var id = SKY.rasters.length - 1;
-    if (SKY.blank(name)) SKYFRAME.looks[id] = SKYFRAME.BLANK;
-    else if (a.image) SKY.rasterise(id, a);
+    if (a.image) SKY.rasterise(id, a);
     else SKY.unfilled.set(id, a);
     return id;
   },
@@ -243,10 +249,70 @@ mergeInto(LibraryManager.library, {
     SKY.untint(id);
   },
 
+  // A raster whose every drawing lies under opaque pictures lets go of its
+  // pixels and keeps its id, standing in as one transparent pixel; once a
+  // drawing of it shows again it is filled anew, before the frame is drawn.
+  sky_image_empty__deps: ['$SKY', '$SKYFRAME'],
+  sky_image_empty: function (id) {
+    var c = SKY.rasters[id];
+    if (!c) return;
+    SKY.untint(id);
+    SKY.unfilled.delete(id);
+    SKY.release(c);
+    var e = document.createElement('canvas');
+    e.width = e.height = 1;
+    SKY.rasters[id] = e;
+    SKYFRAME.looks[id] = null; // hides nothing now
+  },
+
+  sky_image_fill__deps: ['$SKY', '$SKYFRAME'],
+  sky_image_fill: function (id, w, h) {
+    var a = (window.skyArt || {})[SKY.names[id]];
+    if (!a || !SKY.rasters[id]) return;
+    var c = document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    SKY.rasters[id] = c;
+    SKYFRAME.looks[id] = undefined; // looked at again
+    if (a.image) SKY.rasterise(id, a);
+    else SKY.unfilled.set(id, a);
+  },
+
+  // Looks at the next rows of a raster waiting to be known opaque or not,
+  // now: a slow phone drawing its frames may have no idle time for it.
+  sky_image_look__deps: ['$SKYFRAME'],
+  sky_image_look: function (id) {
+    var checks = SKYFRAME.checks;
+    for (var i = 0; i < checks.length; i++) {
+      if (checks[i].id !== id) continue;
+      if (SKYFRAME.rows(checks[i])) checks.splice(i, 1);
+      return 1;
+    }
+    return 0;
+  },
+
+  sky_image_look_later__deps: ['$SKY', '$SKYFRAME'],
+  sky_image_look_later: function (id) {
+    var c = SKY.rasters[id];
+    if (c && c.width && !SKY.unfilled.has(id)) SKYFRAME.look(id, c);
+  },
+
+  // The last drawing kept this frame: its index (-1 if none), and in `out`
+  // its box and the box it hides (NaN when it hides nothing).
+  sky_frame_last__deps: ['$SKYFRAME'],
+  sky_frame_last: function (out) {
+    var ops = SKYFRAME.ops, o = ops[ops.length - 1], p = out >> 3;
+    if (!o) return -1;
+    for (var i = 0; i < 4; i++) {
+      HEAPF64[p + i] = o.box[i];
+      HEAPF64[p + 4 + i] = o.cover ? o.cover[i] : NaN;
+    }
+    return ops.length - 1;
+  },
+
   sky_draw_image__deps: ['$SKY', '$SKYFRAME'],
   sky_draw_image: function (id, sx, sy, sw, sh, l, t, w, h, cx, cy, angle, fx, fy, r, g, b, a) {
     SKY.context();
-    if (SKYFRAME.looks[id] === SKYFRAME.BLANK) return;
     var straight = !fx && !fy && angle > -1e-9 && angle < 1e-9;
     var box = straight ? [l, t, l + w, t + h] : SKYFRAME.turned(l, t, w, h, cx, cy, angle, 1);
     var cover = null;

@@ -7,8 +7,7 @@
 // where, how, under which clip) and it comes in the same order among the
 // others; the boxes of those that came, went or changed are drawn again,
 // each from the clear up, under a clip to whole pixels. Within them a
-// drawing wholly hidden by later opaque pictures is left out, and an image
-// that draws nothing (a wall's body, there to collide) is not drawn at all.
+// drawing wholly hidden by later opaque pictures is left out.
 mergeInto(LibraryManager.library, {
   $SKYFRAME: {
     ops: [], // {key, box: [x0, y0, x1, y1] in pixels, clip: box or null, cover: box or null, draw}
@@ -16,9 +15,8 @@ mergeInto(LibraryManager.library, {
     clip: null,
     whole: true, // the next drawing redraws everything
     // raster id -> the box of its opaque pixels ([w, h] from its corner),
-    // BLANK (it shows nothing), null, or undefined if not looked at yet
+    // null, or undefined if not looked at yet
     looks: [],
-    BLANK: 'blank',
     checks: [],
     checking: false,
     scratch: null,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <emscripten/emscripten.h>
 
@@ -17,17 +18,96 @@ std::size_t bytes_of(int width, int height) {
 }
 } // namespace
 
+// Smaller rasters are neither looked at for what hides them nor let go of.
+constexpr int large_pixels = 65536;
+// Frames a raster is drawn wholly hidden before its pixels go.
+constexpr int hidden_for = 2;
+
 void web_canvas::release(raster& r) {
     sky_image_free(r.id);
-    bytes_ -= bytes_of(r.width, r.height);
+    if (!r.emptied) bytes_ -= bytes_of(r.width, r.height);
     r.id = -1;
+    r.emptied = false;
+    r.hidden_frames = 0;
 }
 
-void web_canvas::make_room(std::size_t more) {
-    while (bytes_ + more > raster_budget) {
+void web_canvas::fill(raster& r) {
+    const double start = emscripten_get_now();
+    sky_image_fill(r.id, r.width, r.height);
+    bytes_ += bytes_of(r.width, r.height);
+    r.emptied = false;
+    making_ms_ += emscripten_get_now() - start;
+}
+
+void web_canvas::keep(raster& r, int before) {
+    double b[8];
+    const int at = sky_frame_last(b);
+    if (at < 0 || at == before) return; // wholly outside the clip: not kept
+    const bool covers = !std::isnan(b[4]);
+    kept_.push_back({&r, at, {b[0], b[1], b[2], b[3]}, covers});
+    if (covers) covers_.push_back({at, {b[4], b[5], b[6], b[7]}});
+}
+
+bool web_canvas::hidden(const kept& k) const {
+    // Under one later opaque picture: the page then never draws it.
+    for (const cover& c : covers_)
+        if (c.at > k.at && c.box[0] <= k.box[0] && c.box[1] <= k.box[1] && c.box[2] >= k.box[2] &&
+            c.box[3] >= k.box[3])
+            return true;
+    return false;
+}
+
+bool web_canvas::look_one() {
+    while (!look_at_.empty()) {
+        if (sky_image_look(look_at_.front())) return true;
+        look_at_.erase(look_at_.begin()); // known, or never to be known
+    }
+    return false;
+}
+
+void web_canvas::settle_hidden() {
+    for (const kept& k : kept_)
+        if (!hidden(k)) k.r->shown = frame_;
+    // A picture drawn over a large one shown: if it is opaque, the one
+    // under it goes, so it is looked at first.
+    for (const kept& over : kept_) {
+        if (over.covers || over.r->id < 0) continue;
+        for (const kept& under : kept_)
+            if (under.at < over.at && under.r != over.r && under.r->shown == frame_ &&
+                over.box[0] <= under.box[0] && over.box[1] <= under.box[1] &&
+                over.box[2] >= under.box[2] && over.box[3] >= under.box[3] &&
+                std::find(look_at_.begin(), look_at_.end(), over.r->id) == look_at_.end()) {
+                look_at_.push_back(over.r->id);
+                break;
+            }
+    }
+    for (const kept& k : kept_) {
+        raster& r = *k.r;
+        if (r.settled == frame_) continue;
+        r.settled = frame_;
+        if (r.shown == frame_) {
+            r.hidden_frames = 0;
+            if (r.emptied) fill(r);
+        } else if (!r.emptied && ++r.hidden_frames >= hidden_for) {
+            sky_image_empty(r.id);
+            bytes_ -= bytes_of(r.width, r.height);
+            r.emptied = true;
+        }
+    }
+    kept_.clear();
+    covers_.clear();
+}
+
+void web_canvas::keep_to_budget() {
+    while (bytes_ > raster_budget) {
         raster* oldest = nullptr;
+        // Warmed and not drawn yet, it is for what comes next: it goes last.
+        const auto age = [](const raster& r) {
+            return r.drawn == 0 ? std::numeric_limits<std::uint64_t>::max() : r.drawn;
+        };
         for (auto& [name, r] : rasters_)
-            if (r.id >= 0 && r.drawn < frame_ && (!oldest || r.drawn < oldest->drawn)) oldest = &r;
+            if (r.id >= 0 && !r.emptied && r.drawn < frame_ && (!oldest || age(r) < age(*oldest)))
+                oldest = &r;
         if (!oldest) return; // this frame's own: it needs them all
         release(*oldest);
         oldest->let_go = true;
@@ -36,14 +116,13 @@ void web_canvas::make_room(std::size_t more) {
 
 void web_canvas::make(raster& r, const std::string& name) {
     const double start = emscripten_get_now();
-    make_room(bytes_of(r.width, r.height));
     r.id = sky_image_raster(name.c_str(), r.width, r.height);
     if (r.id >= 0) bytes_ += bytes_of(r.width, r.height);
     r.let_go = false;
     making_ms_ += emscripten_get_now() - start;
 }
 
-const web_canvas::raster* web_canvas::get(const sprite_info& sprite, double scale) {
+web_canvas::raster* web_canvas::get(const sprite_info& sprite, double scale) {
     const std::string name(sprite.name);
     raster& r = rasters_[name];
     r.drawn = frame_;
@@ -52,11 +131,22 @@ const web_canvas::raster* web_canvas::get(const sprite_info& sprite, double scal
     // After a resize, once this frame has spent its time making rasters, the
     // old one stands in, stretched, until a later frame makes it anew.
     if (r.id >= 0 && making_ms_ > make_ms_a_frame) return &r;
-    if (r.id >= 0) release(r); // made for another scale
+    // Made for another scale; one that was hidden is made empty again.
+    const bool was_hidden = r.id >= 0 && r.emptied;
+    if (r.id >= 0) release(r);
     r.frames = std::max(sprite.frames, 1);
     r.width = std::max(1, static_cast<int>(std::ceil(sprite.width * scale - 1e-9))) * r.frames;
     r.height = std::max(1, static_cast<int>(std::ceil(sprite.height * scale - 1e-9)));
     r.scale = scale;
+    if (was_hidden) {
+        r.id = sky_image_raster(name.c_str(), 1, 1);
+        if (r.id >= 0) {
+            sky_image_empty(r.id);
+            r.emptied = true;
+            r.hidden_frames = hidden_for;
+            return &r;
+        }
+    }
     make(r, name);
     if (r.id < 0) {
         r.id = -2;
@@ -69,9 +159,48 @@ const web_canvas::raster* web_canvas::get(const sprite_info& sprite, double scal
 bool web_canvas::preload(const sprite_table& sprites, std::string& error) {
     sprites_ = &sprites;
     for (const sprite_info& s : sprites.rows()) {
-        if (sky_image_exists(std::string(s.name).c_str())) continue;
-        error = "missing image " + std::string(s.name) + ".svg";
-        return false;
+        const std::string name(s.name);
+        if (!sky_image_exists(name.c_str())) {
+            error = "missing image " + name + ".svg";
+            return false;
+        }
+        if (sky_image_blank(name.c_str())) blank_.insert(&s);
+    }
+    return true;
+}
+
+void web_canvas::warm_first(std::span<const std::string_view> names) {
+    warm_first_.clear();
+    if (!sprites_) return;
+    for (std::string_view name : names)
+        if (const sprite_info* s = sprites_->find(name)) warm_first_.push_back(s);
+}
+
+bool web_canvas::warm(const sprite_info& s, double scale) {
+    if (blank_.count(&s)) return false;
+    // Made for another scale, it is made again when drawn.
+    const auto made = rasters_.find(std::string(s.name));
+    if (made != rasters_.end() && !(made->second.id == -1 && made->second.let_go)) return false;
+    // Made now, it would be drawn all at once with the rest when they arrive.
+    if (!sky_image_ready(std::string(s.name).c_str())) return false;
+    const int frames = std::max(s.frames, 1);
+    const int w = std::max(1, static_cast<int>(std::ceil(s.width * scale - 1e-9))) * frames;
+    const int h = std::max(1, static_cast<int>(std::ceil(s.height * scale - 1e-9)));
+    if (bytes_ + bytes_of(w, h) > raster_budget) return false;
+    // Warmed, it keeps its last draw (none yet: it is let go of last).
+    const std::uint64_t drawn = made == rasters_.end() ? 0 : made->second.drawn;
+    raster* r = get(s, scale);
+    rasters_[std::string(s.name)].drawn = drawn;
+    // A backdrop warmed for the next screen is looked at now, while this
+    // one shows: opaque, it is then copied, not blended, from its first
+    // frame, and the sealing is not one of that screen's long frames.
+    const screen_layout& l = xf_.layout();
+    if (r && !r->emptied &&
+        static_cast<double>(r->width) * r->height * 4 >=
+            static_cast<double>(l.pixel_width) * l.pixel_height) {
+        sky_image_look_later(r->id);
+        if (std::find(look_at_.begin(), look_at_.end(), r->id) == look_at_.end())
+            look_at_.push_back(r->id);
     }
     return true;
 }
@@ -79,25 +208,14 @@ bool web_canvas::preload(const sprite_table& sprites, std::string& error) {
 bool web_canvas::warm_one() {
     if (!sprites_ || !framed_) return false;
     if (enlarged_.warm_one()) return true;
-    const auto rows = sprites_->rows();
     const double scale = xf_.layout().scale;
+    for (const sprite_info* s : warm_first_)
+        if (warm(*s, scale)) return true;
+    const auto rows = sprites_->rows();
     for (std::size_t tried = 0; tried < rows.size(); ++tried) {
         const sprite_info& s = rows[warm_next_];
         warm_next_ = (warm_next_ + 1) % rows.size();
-        // Made for another scale, it is made again when drawn.
-        const auto made = rasters_.find(std::string(s.name));
-        if (made != rasters_.end() && !(made->second.id == -1 && made->second.let_go)) continue;
-        // Made now, it would be drawn all at once with the rest when they arrive.
-        if (!sky_image_ready(std::string(s.name).c_str())) continue;
-        const int frames = std::max(s.frames, 1);
-        const int w = std::max(1, static_cast<int>(std::ceil(s.width * scale - 1e-9))) * frames;
-        const int h = std::max(1, static_cast<int>(std::ceil(s.height * scale - 1e-9)));
-        if (bytes_ + bytes_of(w, h) > raster_budget) continue;
-        // Warmed, it is let go of before any drawn one.
-        const std::uint64_t drawn = made == rasters_.end() ? 0 : made->second.drawn;
-        get(s, scale);
-        rasters_[std::string(s.name)].drawn = drawn;
-        return true;
+        if (warm(s, scale)) return true;
     }
     return false;
 }
@@ -119,6 +237,11 @@ void web_canvas::begin_frame() {
 }
 
 void web_canvas::end_frame() {
+    settle_hidden();
+    // Only now, with the frame's own rasters known: let go of one during
+    // the frame and a later draw in it would make it again, and the images
+    // a screen that comes back draws would push each other out in turn.
+    keep_to_budget();
     sky_canvas_end();
 }
 
@@ -133,7 +256,7 @@ void web_canvas::begin_view(int, const view& v, bool views_on) {
 }
 
 void web_canvas::image(const image_op& op) {
-    if (!op.sprite) return;
+    if (!op.sprite || blank_.count(op.sprite)) return;
     const int a = alpha_byte(op.alpha);
     if (a == 0) return;
     const screen_layout& l = xf_.layout();
@@ -145,11 +268,13 @@ void web_canvas::image(const image_op& op) {
         factor > enlarge_above ? enlarged_.get(*op.sprite, l.scale, factor, op.alpha,
                                                static_cast<double>(l.pixel_width) * l.pixel_height)
                                : nullptr;
+    raster* large = nullptr;
     if (big)
         from = {big->id, big->width, big->height, big->frames};
-    else if (const raster* r = get(*op.sprite, l.scale))
+    else if (raster* r = get(*op.sprite, l.scale)) {
         from = {r->id, r->width, r->height, r->frames};
-    else
+        if (r->width * r->height >= large_pixels) large = r;
+    } else
         return;
     const int frame = std::clamp(op.frame, 0, from.frames - 1);
     // Frames are spread over the raster's width as evenly as its pixels allow.
@@ -158,9 +283,12 @@ void web_canvas::image(const image_op& op) {
     if (!xf_.place(x1 - x0, from.height, op.sprite->width, op.sprite->height, op.sprite->origin_x,
                    op.sprite->origin_y, op.x, op.y, op.xscale, op.yscale, op.angle, p))
         return;
+    double unused[8];
+    const int before = large ? sky_frame_last(unused) : 0;
     sky_draw_image(from.id, x0, 0, x1 - x0, from.height, p.left, p.top, p.width, p.height,
                    p.centre_x, p.centre_y, p.angle, p.flip_x, p.flip_y, op.colour.r, op.colour.g,
                    op.colour.b, a);
+    if (large) keep(*large, before);
 }
 
 void web_canvas::text(const text_op& op) {
@@ -208,6 +336,10 @@ void web_canvas::ring(const ring_op& op) {
 }
 
 rgb web_canvas::pixel(double x, double y) {
+    // The page draws what is kept so far to read it: what nothing hides yet
+    // must have its pixels.
+    for (const kept& k : kept_)
+        if (k.r->emptied && !hidden(k)) fill(*k.r);
     const point p = xf_.to_pixels(x, y);
     const int px = static_cast<int>(std::floor(p.x)), py = static_cast<int>(std::floor(p.y));
     const screen_layout& l = xf_.layout();

@@ -74,6 +74,10 @@ class web_host final : public window_host {
     canvas_backend& canvas() override { return canvas_; }
     // Rasterises one more image ahead of its first draw; false when all are.
     bool warm_images() { return canvas_.warm_one(); }
+    void warm_images_first(std::span<const std::string_view> names) { canvas_.warm_first(names); }
+    // Looks at more of a raster that would hide another if opaque; false
+    // when none waits.
+    bool look_at_images() { return canvas_.look_one(); }
     bool warm_sounds() { return sound_.warm_one(); }
     sound_player& sound() override { return sound_; }
     ad_banner& banner() override { return banner_; }
