@@ -7,7 +7,7 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launchChromium, phone, puppeteerFrom, sampleFrames, tapUnits } from '../tests/web/chromium.mjs';
+import { launchChromium, phone, phonePage, puppeteerFrom, sampleFrames, tapUnits } from '../tests/web/chromium.mjs';
 import { serve } from '../tests/web/server.mjs';
 
 const site = process.env.SKYZUPO_SITE || 'build-web/site';
@@ -54,10 +54,7 @@ const ms = (v) => v.toFixed(1) + ' ms';
 async function fresh(rate) {
   const chromium = await launchChromium(puppeteer);
   const server = await serve(site);
-  const page = await chromium.browser.newPage();
-  await page.emulate({ viewport: phone, userAgent: await chromium.browser.userAgent() });
-  const cdp = await page.createCDPSession();
-  if (rate > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  const { page, cdp } = await phonePage(chromium.browser, rate);
   await page.goto(server.url + '/index.html');
   await page.waitForFunction('window.skyFirstFrame !== undefined', { timeout: 30000 });
   const first = await page.evaluate(() => window.skyFirstFrame);
@@ -150,9 +147,7 @@ console.log(`load average ${(await import('node:os')).loadavg().map((v) => v.toF
 {
   const chromium = await launchChromium(puppeteer);
   const server = await serve(site);
-  const page = await chromium.browser.newPage();
-  await page.emulate({ viewport: phone, userAgent: await chromium.browser.userAgent() });
-  const cdp = await page.createCDPSession();
+  const { page, cdp } = await phonePage(chromium.browser);
   await cdp.send('Network.enable');
   await cdp.send('Network.emulateNetworkConditions',
     { offline: false, latency: 562.5, downloadThroughput: 180 * 1024, uploadThroughput: 84 * 1024 });

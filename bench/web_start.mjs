@@ -6,7 +6,7 @@
 //        SKYZUPO_TRACE=file.json also writes the raw trace;
 //        SKYZUPO_PROFILE=1 adds the JS profile by function (its sampling slows the page)
 import { writeFileSync } from 'node:fs';
-import { launchChromium, phone, puppeteerFrom } from '../tests/web/chromium.mjs';
+import { launchChromium, phonePage, puppeteerFrom } from '../tests/web/chromium.mjs';
 import { serve } from '../tests/web/server.mjs';
 
 const site = process.env.SKYZUPO_SITE || 'build-web/site';
@@ -19,10 +19,7 @@ const categories = ['devtools.timeline', 'disabled-by-default-devtools.timeline'
 const chromium = await launchChromium(puppeteer);
 const server = await serve(site);
 try {
-  const page = await chromium.browser.newPage();
-  await page.emulate({ viewport: phone, userAgent: await chromium.browser.userAgent() });
-  const cdp = await page.createCDPSession();
-  if (rate > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  const { page, cdp } = await phonePage(chromium.browser, rate);
   const events = [];
   cdp.on('Tracing.dataCollected', (d) => events.push(...d.value));
   const done = new Promise((r) => cdp.once('Tracing.tracingComplete', r));

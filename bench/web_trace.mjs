@@ -6,7 +6,7 @@
 //        SKYZUPO_TRACE=file.json also writes the raw trace (DevTools opens it);
 //        SKYZUPO_PROFILE=1 adds the JS profile (its sampling slows the page)
 import { writeFileSync } from 'node:fs';
-import { launchChromium, phone, puppeteerFrom, tapUnits } from '../tests/web/chromium.mjs';
+import { launchChromium, phonePage, puppeteerFrom, tapUnits } from '../tests/web/chromium.mjs';
 import { serve } from '../tests/web/server.mjs';
 
 const site = process.env.SKYZUPO_SITE || 'build-web/site';
@@ -95,10 +95,7 @@ async function traced(page, cdp, label, frames0) {
 const chromium = await launchChromium(puppeteer);
 const server = await serve(site);
 try {
-  const page = await chromium.browser.newPage();
-  await page.emulate({ viewport: phone, userAgent: await chromium.browser.userAgent() });
-  const cdp = await page.createCDPSession();
-  if (rate !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  const { page, cdp } = await phonePage(chromium.browser, rate);
   await page.goto(server.url + '/index.html');
   await page.waitForFunction('window.skyArtDone === true', { timeout: 30000 });
   await new Promise((r) => setTimeout(r, 2000));

@@ -11,6 +11,17 @@ import { serve } from './server.mjs';
 export const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 
 // puppeteer-core as installed into the npm folder by scripts/web.sh.
+// A new page at the phone's viewport and its DevTools session; `rate` slows
+// its processor down from the start (DevTools' CPU throttling: 4 x is
+// Chromium's low-end phone).
+export async function phonePage(browser, rate = 1) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  const cdp = await page.createCDPSession();
+  if (rate !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  return { page, cdp };
+}
+
 export function puppeteerFrom(npmDir) {
   return createRequire(resolve(npmDir, 'package.json'))('puppeteer-core');
 }

@@ -112,18 +112,29 @@ TEST(sdl_platform, minimised_or_hidden_window_pauses_until_it_returns) {
     EXPECT_FALSE(p->pump_events(in)) << "closing the window did not end the loop";
 }
 
+// A world of one red block at (60, 60), drawn on a platform's canvas.
+struct block_scene {
+    sprite_table table{sdl_sprites};
+    world w{table, services{}, nullptr, nullptr, rng(1)};
+};
+
+// Draws and shows the scene's first frame on `p`.
+void show_first_frame(sdl_platform& p, block_scene& s) {
+    world_host(s.w).set_canvas_backend(p.canvas());
+    std::string error;
+    ASSERT_TRUE(p.load_images(s.table, error)) << error;
+    s.w.create<block>(60, 60);
+    world_host(s.w).advance();
+    p.present();
+}
+
 TEST(sdl_platform, window_frame_is_composed_and_saved_like_an_offscreen_one) {
     const auto assets = make_test_assets("skyzupo_sdl_window");
     auto p = open_window(assets);
     ASSERT_TRUE(p);
-    sprite_table table{sdl_sprites};
-    world w{table, services{}, nullptr, nullptr, rng(1)};
-    world_host(w).set_canvas_backend(p->canvas());
+    block_scene scene;
+    ASSERT_NO_FATAL_FAILURE(show_first_frame(*p, scene));
     std::string error;
-    ASSERT_TRUE(p->load_images(table, error)) << error;
-    w.create<block>(60, 60);
-    world_host(w).advance();
-    p->present();
     // After presenting, the composed frame is still there to read and save.
     EXPECT_TRUE(near(p->canvas().pixel(60, 60), {255, 0, 0}));
     EXPECT_EQ(p->canvas().pixel(5, 400), black);
@@ -155,15 +166,12 @@ TEST(sdl_platform, a_grown_window_shows_its_old_pictures_stretched_then_the_new_
     SDL_RendererInfo info{};
     ASSERT_EQ(SDL_GetRendererInfo(p->renderer(), &info), 0);
     ASSERT_STREQ(info.name, "software");
-    sprite_table table{sdl_sprites};
-    world w{table, services{}, nullptr, nullptr, rng(1)};
-    world_host(w).set_canvas_backend(p->canvas());
+    block_scene scene;
+    ASSERT_NO_FATAL_FAILURE(show_first_frame(*p, scene));
+    world& w = scene.w;
+    const sprite_table& table = scene.table;
     std::string error;
-    ASSERT_TRUE(p->load_images(table, error)) << error;
-    w.create<block>(60, 60);
     input_state in;
-    world_host(w).advance();
-    p->present();
 
     SDL_SetWindowSize(SDL_RenderGetWindow(p->renderer()), 1152, 1536);
     ASSERT_TRUE(p->pump_events(in));
@@ -236,20 +244,14 @@ TEST(sdl_platform, a_window_shown_again_after_a_resize_does_not_flash_black) {
         scoped_env save("SDL_VIDEO_DUMMY_SAVE_FRAMES", "1");
         auto p = open_window(assets);
         ASSERT_TRUE(p);
-        sprite_table table{sdl_sprites};
-        world w{table, services{}, nullptr, nullptr, rng(1)};
-        world_host(w).set_canvas_backend(p->canvas());
-        std::string error;
-        ASSERT_TRUE(p->load_images(table, error)) << error;
-        w.create<block>(60, 60);
+        block_scene scene;
+        ASSERT_NO_FATAL_FAILURE(show_first_frame(*p, scene));
         input_state in;
-        world_host(w).advance();
-        p->present();
         for (auto size : {std::pair{900, 1200}, std::pair{600, 800}}) {
             SDL_SetWindowSize(SDL_RenderGetWindow(p->renderer()), size.first, size.second);
             push(window_event(SDL_WINDOWEVENT_EXPOSED));
             ASSERT_TRUE(p->pump_events(in));
-            world_host(w).advance();
+            world_host(scene.w).advance();
             p->present();
         }
     }
