@@ -6,7 +6,7 @@ xvfb=
 stop_display() { [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; return 0; }
 if [[ -z ${DISPLAY:-} ]]; then
     for n in $(seq 90 130); do [[ -e /tmp/.X11-unix/X$n ]] || break; done
-    Xvfb ":$n" -screen 0 1280x2000x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -noreset -screen 0 1280x2000x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
     export DISPLAY=":$n"
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

@@ -19,8 +19,10 @@ trap cleanup EXIT
 
 # A display of our own: Xvfb picks a free number itself and writes it once
 # it listens, so a run beside another (a test, a bench) never shares one.
+# It must not reset when its last client goes (one game closes before the
+# next opens): a game connecting during the reset finds no display.
 display=""
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp \
+Xvfb -displayfd 3 -noreset -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp \
   3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 300); do
@@ -38,21 +40,29 @@ fails=0
 # asked size, the size it must open at
 while read -r asked want_w want_h; do
   mkdir -p "$work/data"
-  DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-    "$game" --window "$asked" --mute --data-dir "$work/data" >"$work/game.log" 2>&1 &
-  game_pid=$!
-  # Read until the window is there and the same twice running: a loaded
-  # machine may take a while to show it, and a move or resize to land.
-  info="" last=""
-  for _ in $(seq 300); do
-    info=$(xwininfo -display "$display" -name SKYZUPO 2>/dev/null) || info=""
-    [ -n "$info" ] && [ "$info" = "$last" ] && break
-    last=$info
-    sleep 0.2
+  # A game that could not reach the X server at all (seen once on a loaded
+  # two-core machine) is the display's failure, not the window's: it is
+  # started once more. A window that opens wrong is never retried.
+  for attempt in 1 2; do
+    DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+      "$game" --window "$asked" --mute --data-dir "$work/data" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    # Read until the window is there and the same twice running: a loaded
+    # machine may take a while to show it, and a move or resize to land.
+    info="" last=""
+    for _ in $(seq 300); do
+      info=$(xwininfo -display "$display" -name SKYZUPO 2>/dev/null) || info=""
+      [ -n "$info" ] && [ "$info" = "$last" ] && break
+      last=$info
+      kill -0 "$game_pid" 2>/dev/null || break
+      sleep 0.2
+    done
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+    [ -z "$info" ] && grep -q "No display available" "$work/game.log" && [ "$attempt" = 1 ] || break
+    echo "--window $asked: no X connection, started again: $(cat "$work/game.log")"
   done
-  kill "$game_pid" 2>/dev/null || true
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
   if [ -z "$info" ]; then
     echo "FAIL --window $asked: no window appeared" >&2
     cat "$work/game.log" "$work/xvfb.log" >&2
