@@ -10,6 +10,7 @@
 // and floors in turn, each on a fresh browser.
 // usage: node bench/web_busy.mjs [rounds] [site ...]   (default: 3 rounds of build-web/site)
 //        SKYZUPO_NPM as the browser tests; a second site (main's, say) pairs them
+//        SKYZUPO_GPU=1 composites on SwiftShader in place of no GPU (see chromium.mjs)
 import { loadavg } from 'node:os';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
