@@ -4,10 +4,13 @@
 // and bench/web_floor.html, a page with the game's canvas and frame rate
 // that draws nothing (still), changes a small square (dot: the title's
 // floor) or scrolls a backdrop over the whole view, tapped as play is
-// (scroll: play's floor). Rounds are interleaved, sites and floors in turn,
-// each on a fresh browser.
+// (scroll: play's floor); glscroll does scroll on WebGL2 and glsprites adds
+// play's sprites as one batch (what a WebGL2 backend's play would cost; the
+// GL strings are printed, SwiftShader here). Rounds are interleaved, sites
+// and floors in turn, each on a fresh browser.
 // usage: node bench/web_busy.mjs [rounds] [site ...]   (default: 3 rounds of build-web/site)
 //        SKYZUPO_NPM as the browser tests; a second site (main's, say) pairs them
+//        SKYZUPO_GPU=1 composites on SwiftShader in place of no GPU (see chromium.mjs)
 import { loadavg } from 'node:os';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -18,7 +21,9 @@ const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM || 'build-web/npm');
 const rounds = Number(process.argv[2] || 3);
 const sites = process.argv.length > 3 ? process.argv.slice(3) : [process.env.SKYZUPO_SITE || 'build-web/site'];
 const here = dirname(fileURLToPath(import.meta.url));
-const floors = ['still', 'dot', 'scroll'];
+const floors = ['still', 'dot', 'scroll', 'glscroll', 'glsprites'];
+const tapped = new Set(['scroll', 'glscroll', 'glsprites']);
+let glStrings = '';
 const wait = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Main-thread task time per frame of `counter` over `ms`.
@@ -61,10 +66,13 @@ async function site(root) {
     }
   });
 }
-// The scroll floor is tapped as play is: the taps' own handling counts.
+// The scrolling floors are tapped as play is: the taps' own handling counts.
 const floor = (mode) => opened(sites[0], `/floor/web_floor.html?mode=${mode}`, async (page) => {
   await wait(1000);
-  if (mode !== 'scroll') return busy(page, () => window.floorFrames, 5000);
+  const [error, gl] = await page.evaluate(() => [window.floorError, window.floorGL]);
+  if (error) throw new Error(`floor ${mode}: ${error}`);
+  if (gl) glStrings = gl;
+  if (!tapped.has(mode)) return busy(page, () => window.floorFrames, 5000);
   const taps = setInterval(() => tapUnits(page, 240, 300).catch(() => {}), 350);
   try {
     return await busy(page, () => window.floorFrames, 4000);
@@ -99,4 +107,5 @@ for (const s of sites) {
   console.log(`  ${s}: title ${(median(got.get(`${s} title`)) / f('dot')).toFixed(2)} x the dot floor, ` +
     `play ${(median(got.get(`${s} play`)) / f('scroll')).toFixed(2)} x the scroll floor`);
 }
+if (glStrings) console.log(`WebGL2 floors drawn by: ${glStrings}`);
 console.log(`load average ${loadavg().map((v) => v.toFixed(1)).join(' ')}`);

@@ -5,7 +5,11 @@
 // usage: node bench/web_trace.mjs [seconds] [rate]   (after scripts/web.sh --test)
 //        SKYZUPO_TRACE=file.json also writes the raw trace (DevTools opens it);
 //        SKYZUPO_PROFILE=1 adds the JS profile (its sampling slows the page)
+//        SKYZUPO_FLOOR=mode traces bench/web_floor.html in that mode instead,
+//        tapped as play is (glscroll, say: where a WebGL2 frame's time goes)
 import { writeFileSync } from 'node:fs';
+import { dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { launchChromium, phonePage, puppeteerFrom, tapUnits } from '../tests/web/chromium.mjs';
 import { serve } from '../tests/web/server.mjs';
 
@@ -14,6 +18,8 @@ const puppeteer = puppeteerFrom(process.env.SKYZUPO_NPM || 'build-web/npm');
 const seconds = Number(process.argv[2] || 4);
 const rate = Number(process.argv[3] || 1);
 const profiling = !!process.env.SKYZUPO_PROFILE;
+const floorMode = process.env.SKYZUPO_FLOOR;
+const counter = floorMode ? () => window.floorFrames : () => Module._sky_web_frames();
 const categories = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink', 'cc', 'gpu',
   'viz', 'skia', 'v8', 'toplevel', 'benchmark'];
 
@@ -52,9 +58,9 @@ async function traced(page, cdp, label, frames0) {
   }
   await cdp.send('Tracing.start', { transferMode: 'ReportEvents', traceConfig: { includedCategories: categories } });
   if (profiling) await cdp.send('Profiler.start');
-  const f0 = await page.evaluate(() => Module._sky_web_frames());
+  const f0 = await page.evaluate(counter);
   await new Promise((r) => setTimeout(r, seconds * 1000));
-  const f1 = await page.evaluate(() => Module._sky_web_frames());
+  const f1 = await page.evaluate(counter);
   const { profile } = profiling ? await cdp.send('Profiler.stop') : { profile: null };
   await cdp.send('Tracing.end');
   await done;
@@ -76,6 +82,30 @@ async function traced(page, cdp, label, frames0) {
   const self = [...selfTimes(onMain)].sort((a, b) => b[1] - a[1]).slice(0, 25);
   console.log('  main thread, self time a frame by event:');
   for (const [name, us] of self) console.log(`    ${(us / 1000 / frames).toFixed(3).padStart(7)} ms  ${name}`);
+  // Every thread's busy time, to see work that leaves the main thread (the
+  // compositor's, the GPU process's).
+  const names = new Map(events.filter((e) => e.ph === 'M' && e.name === 'thread_name').map((e) => [e.pid + ':' + e.tid, e.args.name]));
+  const procs = new Map(events.filter((e) => e.ph === 'M' && e.name === 'process_name').map((e) => [e.pid, e.args.name]));
+  const threads = new Map();
+  for (const e of events) {
+    if (e.ph !== 'X' || e.dur === undefined) continue;
+    const k = e.pid + ':' + e.tid;
+    if (!threads.has(k)) threads.set(k, []);
+    threads.get(k).push(e);
+  }
+  const busyOf = (list) => {
+    let b = 0, till = 0;
+    for (const e of list.sort((x, y) => x.ts - y.ts)) {
+      const from = Math.max(e.ts, till), to = e.ts + e.dur;
+      if (to > from) b += to - from;
+      till = Math.max(till, to);
+    }
+    return b;
+  };
+  const perThread = [...threads].map(([k, list]) => [k, busyOf(list)]).sort((a, b) => b[1] - a[1]).slice(0, 8);
+  console.log('  busiest threads, busy a frame:');
+  for (const [k, us] of perThread)
+    console.log(`    ${(us / 1000 / frames).toFixed(3).padStart(7)} ms  ${procs.get(Number(k.split(':')[0])) || '?'} / ${names.get(k) || k}`);
   if (!profile) return;
   // The JS profile: self time per function (native calls such as drawImage
   // count in the function that makes them).
@@ -96,17 +126,28 @@ const chromium = await launchChromium(puppeteer);
 const server = await serve(site);
 try {
   const { page, cdp } = await phonePage(chromium.browser, rate);
-  await page.goto(server.url + '/index.html');
-  await page.waitForFunction('window.skyArtDone === true', { timeout: 30000 });
-  await new Promise((r) => setTimeout(r, 2000));
-  await traced(page, cdp, 'title', 0);
-  // Start a game and keep it flying: a tap every 0.4 s.
   const tap = (x, y) => tapUnits(page, x, y);
-  await tap(240, 700);
-  const flapping = setInterval(() => tap(240, 300).catch(() => {}), 400);
-  await new Promise((r) => setTimeout(r, 1000));
-  await traced(page, cdp, 'play', 0);
-  clearInterval(flapping);
+  if (floorMode) {
+    server.mount('/floor/', dirname(fileURLToPath(import.meta.url)));
+    await page.goto(server.url + `/floor/web_floor.html?mode=${floorMode}`);
+    await new Promise((r) => setTimeout(r, 1000));
+    const gl = await page.evaluate(() => window.floorGL);
+    if (gl) console.log(`WebGL2: ${gl}`);
+    const taps = setInterval(() => tap(240, 300).catch(() => {}), 400);
+    await traced(page, cdp, floorMode, 0);
+    clearInterval(taps);
+  } else {
+    await page.goto(server.url + '/index.html');
+    await page.waitForFunction('window.skyArtDone === true', { timeout: 30000 });
+    await new Promise((r) => setTimeout(r, 2000));
+    await traced(page, cdp, 'title', 0);
+    // Start a game and keep it flying: a tap every 0.4 s.
+    await tap(240, 700);
+    const flapping = setInterval(() => tap(240, 300).catch(() => {}), 400);
+    await new Promise((r) => setTimeout(r, 1000));
+    await traced(page, cdp, 'play', 0);
+    clearInterval(flapping);
+  }
 } finally {
   await chromium.close();
   server.close();

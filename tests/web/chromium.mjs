@@ -28,10 +28,14 @@ export function puppeteerFrom(npmDir) {
 
 // A browser on a new empty profile; close() also removes the profile. The
 // background services stay off: this machine's closed network refuses them.
-// `extra` adds switches (a stricter autoplay policy, say).
+// `extra` adds switches (a stricter autoplay policy, say). SKYZUPO_GPU=1
+// composites on SwiftShader's software GPU in place of no GPU at all (as a
+// phone composites on its GPU: a WebGL canvas is then not read back).
 export async function launchChromium(puppeteer, extra = []) {
   const profile = mkdtempSync(join(tmpdir(), 'skyzupo-chromium-'));
-  const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
+  const gpu = process.env.SKYZUPO_GPU === '1'
+    ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] : ['--disable-gpu'];
+  const args = ['--headless=new', ...gpu, '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     `--user-data-dir=${profile}`, ...extra];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
