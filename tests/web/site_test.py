@@ -3,13 +3,13 @@
 A drawing said to be opaque that is not would let the page show a frame with
 an image under it not read yet, so each way of letting the back show through
 must be caught."""
-import importlib.util
+import runpy
 import sys
+import types
 from pathlib import Path
 
-spec = importlib.util.spec_from_file_location('site_build', Path(__file__).parents[2] / 'scripts' / 'web' / 'site.py')
-site = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(site)
+# The build script by its path: its name would find Python's own `site`.
+site = types.SimpleNamespace(**runpy.run_path(str(Path(__file__).parents[2] / 'scripts' / 'web' / 'site.py')))
 
 SKY = ('<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#79c9ec"/>'
        '<stop offset="1" stop-color="#fdf1dc"/></linearGradient></defs>')
