@@ -121,18 +121,14 @@ void controleviews::draw(world& w, canvas& c) {
     // Each view shows a strip beyond the play area at the seam: covered, so
     // that a wall coming in (view 0) or going out (view 1) never shows there
     // as a sliver of bricks along the seam.
+    // Its outer edge is a dark line.
+    const double strip = first ? 480 : -12, line = first ? 489 : -12;
     c.set_colour(seam);
     c.set_alpha(1);
-    if (first)
-        c.rect(480, 0, 491, 800);
-    else
-        c.rect(-12, 0, -1, 800);
+    c.rect(strip, 0, strip + 11, 800);
     c.set_colour(black);
     c.set_alpha(1);
-    if (first)
-        c.rect(489, 0, 491, 800);
-    else
-        c.rect(-12, 0, -10, 800);
+    c.rect(line, 0, line + 2, 800);
     c.set_colour(white);
 }
 
