@@ -7,6 +7,7 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/web/js_api.hpp"
+#include "platform/web/raster_size.hpp"
 #include "platform/window/enlarged_scale.hpp"
 #include "platform/window/font_sizes.hpp"
 
@@ -15,6 +16,12 @@ namespace sky {
 namespace {
 std::size_t bytes_of(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+// Whether box `outer` holds box `inner` ([x0, y0, x1, y1]).
+bool holds(const double* outer, const double* inner) {
+    return outer[0] <= inner[0] && outer[1] <= inner[1] && outer[2] >= inner[2] &&
+           outer[3] >= inner[3];
 }
 } // namespace
 
@@ -51,10 +58,12 @@ void web_canvas::keep(raster& r, int before) {
 bool web_canvas::hidden(const kept& k) const {
     // Under one later opaque picture: the page then never draws it.
     for (const cover& c : covers_)
-        if (c.at > k.at && c.box[0] <= k.box[0] && c.box[1] <= k.box[1] && c.box[2] >= k.box[2] &&
-            c.box[3] >= k.box[3])
-            return true;
+        if (c.at > k.at && holds(c.box, k.box)) return true;
     return false;
+}
+
+void web_canvas::look_at_soon(int id) {
+    if (std::find(look_at_.begin(), look_at_.end(), id) == look_at_.end()) look_at_.push_back(id);
 }
 
 bool web_canvas::look_one() {
@@ -74,10 +83,8 @@ void web_canvas::settle_hidden() {
         if (over.covers || over.r->id < 0) continue;
         for (const kept& under : kept_)
             if (under.at < over.at && under.r != over.r && under.r->shown == frame_ &&
-                over.box[0] <= under.box[0] && over.box[1] <= under.box[1] &&
-                over.box[2] >= under.box[2] && over.box[3] >= under.box[3] &&
-                std::find(look_at_.begin(), look_at_.end(), over.r->id) == look_at_.end()) {
-                look_at_.push_back(over.r->id);
+                holds(over.box, under.box)) {
+                look_at_soon(over.r->id);
                 break;
             }
     }
@@ -134,9 +141,10 @@ web_canvas::raster* web_canvas::get(const sprite_info& sprite, double scale) {
     // Made for another scale; one that was hidden is made empty again.
     const bool was_hidden = r.id >= 0 && r.emptied;
     if (r.id >= 0) release(r);
-    r.frames = std::max(sprite.frames, 1);
-    r.width = std::max(1, static_cast<int>(std::ceil(sprite.width * scale - 1e-9))) * r.frames;
-    r.height = std::max(1, static_cast<int>(std::ceil(sprite.height * scale - 1e-9)));
+    const raster_size size = raster_size_of(sprite, scale);
+    r.frames = size.frames;
+    r.width = size.width;
+    r.height = size.height;
     r.scale = scale;
     if (was_hidden) {
         r.id = sky_image_raster(name.c_str(), 1, 1);
@@ -183,10 +191,8 @@ bool web_canvas::warm(const sprite_info& s, double scale) {
     if (made != rasters_.end() && !(made->second.id == -1 && made->second.let_go)) return false;
     // Made now, it would be drawn all at once with the rest when they arrive.
     if (!sky_image_ready(std::string(s.name).c_str())) return false;
-    const int frames = std::max(s.frames, 1);
-    const int w = std::max(1, static_cast<int>(std::ceil(s.width * scale - 1e-9))) * frames;
-    const int h = std::max(1, static_cast<int>(std::ceil(s.height * scale - 1e-9)));
-    if (bytes_ + bytes_of(w, h) > raster_budget) return false;
+    const raster_size size = raster_size_of(s, scale);
+    if (bytes_ + bytes_of(size.width, size.height) > raster_budget) return false;
     // Warmed, it keeps its last draw (none yet: it is let go of last).
     const std::uint64_t drawn = made == rasters_.end() ? 0 : made->second.drawn;
     raster* r = get(s, scale);
@@ -199,8 +205,7 @@ bool web_canvas::warm(const sprite_info& s, double scale) {
         static_cast<double>(r->width) * r->height * 4 >=
             static_cast<double>(l.pixel_width) * l.pixel_height) {
         sky_image_look_later(r->id);
-        if (std::find(look_at_.begin(), look_at_.end(), r->id) == look_at_.end())
-            look_at_.push_back(r->id);
+        look_at_soon(r->id);
     }
     return true;
 }

@@ -94,6 +94,7 @@ class web_canvas final : public canvas_backend {
     // Rasters drawn this frame wholly hidden let go of their pixels, and
     // those shown again get them back.
     void settle_hidden();
+    void look_at_soon(int id); // queued once for look_one()
     void fill(raster& r);
     // Warms `s` if it is to be warmed and fits; whether it was.
     bool warm(const sprite_info& s, double scale);

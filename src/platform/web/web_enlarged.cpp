@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/web/js_api.hpp"
+#include "platform/web/raster_size.hpp"
 #include "platform/window/enlarged_scale.hpp"
 
 namespace sky {
@@ -19,9 +20,10 @@ web_enlarged::raster* web_enlarged::make(const sprite_info& sprite, double scale
     const key k{std::string(sprite.name), scale};
     if (auto it = made_.find(k); it != made_.end()) return &it->second;
     raster r;
-    r.frames = std::max(sprite.frames, 1);
-    r.width = std::max(1, static_cast<int>(std::ceil(sprite.width * scale - 1e-9))) * r.frames;
-    r.height = std::max(1, static_cast<int>(std::ceil(sprite.height * scale - 1e-9)));
+    const raster_size size = raster_size_of(sprite, scale);
+    r.frames = size.frames;
+    r.width = size.width;
+    r.height = size.height;
     r.id = sky_image_raster(k.first.c_str(), r.width, r.height);
     if (r.id < 0) return nullptr; // missing: the ordinary raster tells
     r.drawn = frame_;
